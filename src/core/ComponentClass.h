@@ -1,0 +1,154 @@
+// How a component class describes itself, once: its fields (which the scene loader fills and the
+// automation runner reads) and its button operations.
+//
+//     class ilkEkranDil : public Component {
+//     public:
+//         static void Describe(ClassBuilder<ilkEkranDil>& c) {
+//             c.Field("YuklenecekScene", &ilkEkranDil::YuklenecekScene);
+//             c.Operation("TurkceButon", &ilkEkranDil::TurkceButon);
+//         }
+//         ...
+//     };
+//     CD_REGISTER_COMPONENT(ilkEkranDil);   // in the .cpp
+//
+// Registration runs during static initialisation, so game components are linked as object files,
+// never from a static archive that the linker could leave out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/Audio.h"
+#include "core/Component.h"
+#include "core/Math.h"
+#include "core/Physics.h"
+#include "core/Render.h"
+#include "core/SceneObject.h"
+#include "core/Ui.h"
+
+namespace cd {
+
+enum class FieldKind {
+    Int,         ///< int32_t
+    Float,       ///< float
+    Bool,        ///< bool
+    Text,        ///< std::string
+    Vector,      ///< Vec3
+    Color,       ///< Vec4 (red, green, blue, alpha)
+    Object,      ///< SceneObject, by path
+    ObjectList,  ///< std::vector<SceneObject>, by paths
+    Label,       ///< TextLabel: a path to an object with a label or input field
+    Slider,      ///< Slider: a path to an object with a slider
+    Body,        ///< RigidBody: a path to an object with a rigid body
+    Sound,       ///< SoundClip, by clip name
+    Material,    ///< Material, by the name of a material of the scene
+};
+
+std::string_view FieldKindName(FieldKind kind);
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    std::function<void*(Component&)> address;  ///< the field's storage in a component of the class
+};
+
+struct OperationInfo {
+    std::string name;
+    bool takesText = false;  ///< called with one text argument (a button's argument)
+    std::function<void(Component&, const std::string& argument)> call;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;  ///< in declaration order
+    std::vector<OperationInfo> operations;
+    bool hasUpdate = false;      ///< the class has its own frame step
+    bool hasLateUpdate = false;  ///< the class has its own late frame step
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const OperationInfo* FindOperation(std::string_view operationName) const;
+};
+
+template <class M>
+constexpr FieldKind FieldKindOf() {
+    if constexpr (std::is_same_v<M, int32_t>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, std::string>) return FieldKind::Text;
+    else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vector;
+    else if constexpr (std::is_same_v<M, Vec4>) return FieldKind::Color;
+    else if constexpr (std::is_same_v<M, SceneObject>) return FieldKind::Object;
+    else if constexpr (std::is_same_v<M, std::vector<SceneObject>>) return FieldKind::ObjectList;
+    else if constexpr (std::is_same_v<M, TextLabel>) return FieldKind::Label;
+    else if constexpr (std::is_same_v<M, Slider>) return FieldKind::Slider;
+    else if constexpr (std::is_same_v<M, RigidBody>) return FieldKind::Body;
+    else if constexpr (std::is_same_v<M, SoundClip>) return FieldKind::Sound;
+    else if constexpr (std::is_same_v<M, Material>) return FieldKind::Material;
+    else static_assert(sizeof(M) == 0, "this field type cannot be set from a scene");
+}
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class M>
+    ClassBuilder& Field(std::string name, M T::*member) {
+        info_.fields.push_back({std::move(name), FieldKindOf<M>(),
+                                [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+        return *this;
+    }
+
+    ClassBuilder& Operation(std::string name, void (T::*method)()) {
+        info_.operations.push_back(
+            {std::move(name), false, [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); }});
+        return *this;
+    }
+
+    ClassBuilder& Operation(std::string name, void (T::*method)(const std::string&)) {
+        info_.operations.push_back({std::move(name), true, [method](Component& c, const std::string& arg) {
+                                        (static_cast<T&>(c).*method)(arg);
+                                    }});
+        return *this;
+    }
+
+    /// For families of operations that differ only by a number (Gorev1Sec ... Gorev30Sec).
+    ClassBuilder& Operation(std::string name, std::function<void(T&)> action) {
+        info_.operations.push_back({std::move(name), false, [action = std::move(action)](
+                                                                Component& c, const std::string&) {
+                                        action(static_cast<T&>(c));
+                                    }});
+        return *this;
+    }
+
+private:
+    ClassInfo& info_;
+};
+
+/// Adds a class to the registry; a second class of the same name is a programming error and aborts.
+void AddComponentClass(std::unique_ptr<ClassInfo> info);
+
+template <class T>
+bool RegisterComponentClass(std::string_view name) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = std::string(name);
+    info->create = [] { return std::unique_ptr<Component>(new T()); };
+    // Only classes with a frame step of their own join the per-frame lists.
+    info->hasUpdate = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
+    info->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
+    ClassBuilder<T> builder(*info);
+    T::Describe(builder);
+    AddComponentClass(std::move(info));
+    return true;
+}
+
+#define CD_REGISTER_COMPONENT(T) \
+    [[maybe_unused]] static const bool cd_registered_##T = ::cd::RegisterComponentClass<T>(#T)
+
+}  // namespace cd

@@ -1,0 +1,56 @@
+// The persistent key-value store every scene shares.
+//
+// Contract: keys are exact, case-sensitive texts; values are 32-bit signed integers or texts (any
+// bytes). A never-written integer reads 0 and a never-written text reads "". A write is seen by every
+// later read and is on disk when the call returns, so it survives the process being killed. Reads
+// come from memory and never allocate. Any thread may write; the game itself writes from the main
+// loop and from the ad SDK's reward events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cd {
+
+/// What a store backend provides; the platform installs one with SavedState::Install.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    virtual int32_t ReadInt(std::string_view key) const = 0;
+    /// The returned reference stays valid until the same key is written again.
+    virtual const std::string& ReadText(std::string_view key) const = 0;
+    virtual void WriteInt(std::string_view key, int32_t value) = 0;
+    virtual void WriteText(std::string_view key, std::string_view value) = 0;
+    /// Writes between BeginBatch and the matching EndBatch reach the disk as one transaction, when the
+    /// outermost batch ends. Batches nest.
+    virtual void BeginBatch() = 0;
+    virtual void EndBatch() = 0;
+};
+
+class SavedState {
+public:
+    static int32_t ReadInt(std::string_view key) { return store_->ReadInt(key); }
+    static const std::string& ReadText(std::string_view key) { return store_->ReadText(key); }
+    static void WriteInt(std::string_view key, int32_t value) { store_->WriteInt(key, value); }
+    static void WriteText(std::string_view key, std::string_view value) { store_->WriteText(key, value); }
+
+    /// One logical change (a purchase, a payout) as one transaction: every write made while a Batch
+    /// lives is committed together when the outermost Batch ends.
+    class Batch {
+    public:
+        Batch() { store_->BeginBatch(); }
+        ~Batch() { store_->EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    /// The platform installs the store before the first scene loads; nullptr uninstalls it.
+    static void Install(KeyValueStore* store);
+    static KeyValueStore* Installed() { return store_; }
+
+private:
+    static KeyValueStore* store_;
+};
+
+}  // namespace cd

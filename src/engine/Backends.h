@@ -1,0 +1,50 @@
+// What the platform plugs into the engine: sound, physics and the desktop. Each is optional; without
+// one the engine's parts are inert (headless runs).
+#pragma once
+
+#include <string_view>
+
+namespace cd {
+
+struct ObjectNode;
+struct ClipData;
+class Scene;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    /// `volume` is the call's own; the backend applies the listener volume on top.
+    virtual void PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) = 0;
+    virtual void SetListenerVolume(float volume) = 0;
+};
+
+class PhysicsBackend {
+public:
+    virtual ~PhysicsBackend() = default;
+    /// Called after a scene is built and before its creation pass.
+    virtual void SceneLoaded(Scene& scene) = 0;
+    virtual void SceneUnloading(Scene& scene) = 0;
+    /// One frame of simulation; trigger and collision events go to scene.Send...() as they happen.
+    virtual void Step(Scene& scene, float scaledDeltaTime) = 0;
+    virtual void KinematicChanged(ObjectNode& node) = 0;
+    /// Code moved an object (SetPosition, SetRotation): its body follows.
+    virtual void ObjectMoved(ObjectNode& node) = 0;
+};
+
+/// The vehicle package as scripts and the touch controls reach it.
+class VehicleBackend {
+public:
+    virtual ~VehicleBackend() = default;
+    /// The player's driving input, each from -1 to 1, held until changed.
+    virtual void SetDriverInput(float throttle, float steer, float brake, float handbrake) = 0;
+    /// The dashboard's speed reading in km/h; false when the scene has no dashboard.
+    virtual bool SpeedReading(const Scene& scene, float* kmh) const = 0;
+};
+
+class DesktopBackend {
+public:
+    virtual ~DesktopBackend() = default;
+    virtual void OpenLink(std::string_view url) = 0;
+};
+
+}  // namespace cd

@@ -1,0 +1,3 @@
+#include "platform/app/Launcher.h"
+
+int main(int argc, char** argv) { return cd::RunCityDrive(argc, argv); }

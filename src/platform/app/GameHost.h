@@ -1,0 +1,70 @@
+// One run of the game around the runtime: the saved state, the configuration, the log (standard
+// output and the log file in the data directory) and the first scene. The windowed app and the
+// headless player both drive a GameHost; `restart` in a script quits it and starts it again.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Runtime.h"
+
+namespace cd {
+
+class SqliteStore;
+
+struct HostOptions {
+    Runtime::Paths paths;
+    std::filesystem::path saveDir;     ///< where the saved state and citydrive.log live
+    std::filesystem::path configFile;  ///< deployment configuration; may be absent
+    bool echoLog = true;               ///< print every log line as "log: TEXT"
+    bool deterministic = false;        ///< background loads finish within their first frame
+    AudioBackend* audio = nullptr;
+    PhysicsBackend* physics = nullptr;
+    DesktopBackend* desktop = nullptr;
+    VehicleBackend* vehicle = nullptr;
+};
+
+class GameHost {
+public:
+    explicit GameHost(HostOptions options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    /// An application start: a fresh runtime, the store opened, scene-list position 0 loaded and run
+    /// until its scene-start steps are done.
+    bool Start(std::string* error);
+    /// Ends the run: the scene unloads and the store is closed with every write kept.
+    void Quit();
+    bool running() const { return runtime_ != nullptr; }
+
+    /// Opens the store without starting the game (a script may write keys before `start`).
+    void OpenStore();
+    SqliteStore* store() const { return store_.get(); }
+
+    Runtime& runtime() { return *runtime_; }
+    void Frame(float unscaledDeltaTime) { runtime_->Frame(unscaledDeltaTime); }
+
+    /// Called with every log line, for as long as the host lives (across restarts).
+    void AddLogListener(std::function<void(std::string_view)> listener);
+    /// Writes an English platform message to the log (store, configuration, scene errors).
+    void Report(std::string_view message);
+
+private:
+    void WriteLine(std::string_view line);
+
+    HostOptions options_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<SqliteStore> store_;
+    std::mutex logMutex_;
+    std::ofstream logFile_;
+    std::vector<std::function<void(std::string_view)>> listeners_;
+};
+
+}  // namespace cd

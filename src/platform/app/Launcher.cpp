@@ -1,0 +1,132 @@
+#include "platform/app/Launcher.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "platform/app/Config.h"
+#include "platform/app/GameHost.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/headless/HeadlessPlayer.h"
+#include "platform/headless/RecordingAudio.h"
+
+namespace cd {
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string saveDir;
+    std::string config;
+    std::string content;
+    std::string screenshot;
+    long frames = -1;
+};
+
+const char* kUsage =
+    "usage: citydrive [--headless] [--script FILE] [--save-dir DIR] [--frames N] [--screenshot FILE]\n"
+    "                 [--config FILE] [--content DIR]\n"
+    "  --headless         run without window or sound; log lines are printed as \"log: TEXT\"\n"
+    "  --script FILE      run an automation script (docs/automation.md); exit 0 passed, 1 failed, 2 error\n"
+    "  --save-dir DIR     the saved state's directory (default $XDG_DATA_HOME/citydrive; scripts use a\n"
+    "                     fresh temporary one unless this is given)\n"
+    "  --frames N         headless without a script: run N frames of 1/60 s, then quit (default 600)\n"
+    "  --screenshot FILE  write a PNG of the last frame (needs the window)\n"
+    "  --config FILE      deployment configuration (default $XDG_CONFIG_HOME/citydrive/config.json)\n"
+    "  --content DIR      the folder holding scenes/ and assets/ (default: the source tree)\n";
+
+bool Parse(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string* into) {
+            if (i + 1 >= argc) return false;
+            *into = argv[++i];
+            return true;
+        };
+        if (a == "--headless") o->headless = true;
+        else if (a == "--script") { if (!value(&o->script)) return false; }
+        else if (a == "--save-dir") { if (!value(&o->saveDir)) return false; }
+        else if (a == "--config") { if (!value(&o->config)) return false; }
+        else if (a == "--content") { if (!value(&o->content)) return false; }
+        else if (a == "--screenshot") { if (!value(&o->screenshot)) return false; }
+        else if (a == "--frames") {
+            std::string n;
+            if (!value(&n)) return false;
+            char* end = nullptr;
+            o->frames = std::strtol(n.c_str(), &end, 10);
+            if (!end || *end || o->frames < 0) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::filesystem::path MakeTemporaryDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "citydrive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
+
+int RunCityDrive(int argc, char** argv) {
+    Options o;
+    if (!Parse(argc, argv, &o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!o.headless) {
+        // The window arrives with the renderer; until then the game runs headless and says so.
+        std::puts("citydrive: this build has no window yet; running headless (see --help)");
+        o.headless = true;
+    }
+    if (!o.screenshot.empty()) {
+        std::fputs("citydrive: --screenshot needs the window, which this build does not have yet\n", stderr);
+        return 2;
+    }
+
+    const std::filesystem::path content =
+        o.content.empty() ? std::filesystem::path(CITYDRIVE_SOURCE_DIR) : std::filesystem::path(o.content);
+    HostOptions host;
+    host.paths = {content / "scenes", content / "assets", CITYDRIVE_GENERATED_DIR};
+    host.configFile = o.config.empty() ? DefaultConfigFile() : std::filesystem::path(o.config);
+    std::filesystem::path temporary;
+    if (!o.saveDir.empty()) {
+        host.saveDir = o.saveDir;
+    } else if (!o.script.empty()) {
+        temporary = MakeTemporaryDir();
+        if (temporary.empty()) {
+            std::fputs("citydrive: cannot make a temporary directory for the script's saved state\n", stderr);
+            return 2;
+        }
+        host.saveDir = temporary;
+    } else {
+        host.saveDir = DefaultDataDir();
+    }
+
+    RecordingAudio audio;
+    host.audio = &audio;
+    int code = 0;
+    {
+        if (!o.script.empty()) {
+            host.deterministic = true;
+            GameHost game(host);
+            ScriptRunner runner(game, &audio, std::cout);
+            code = runner.RunFile(o.script);
+        } else {
+            GameHost game(host);
+            code = RunHeadless(game, o.frames < 0 ? 600 : o.frames, std::cout);
+        }
+    }
+    if (!temporary.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporary, ec);
+    }
+    return code;
+}
+
+}  // namespace cd

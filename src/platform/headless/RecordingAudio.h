@@ -1,0 +1,33 @@
+// The sound of headless runs: nothing is heard, every one-shot is counted by clip name, so scripts
+// can check that a sound was played.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/AssetCatalog.h"
+#include "engine/Backends.h"
+
+namespace cd {
+
+class RecordingAudio : public AudioBackend {
+public:
+    void PlayOneShot(const ObjectNode&, const ClipData& clip, float volume) override {
+        ++plays_[clip.name];
+        lastVolume_ = volume;
+    }
+    void SetListenerVolume(float) override {}
+
+    int PlaysOf(const std::string& clip) const {
+        auto it = plays_.find(clip);
+        return it == plays_.end() ? 0 : it->second;
+    }
+    void Forget() { plays_.clear(); }
+    float lastVolume() const { return lastVolume_; }
+
+private:
+    std::map<std::string, int> plays_;
+    float lastVolume_ = 0.0f;
+};
+
+}  // namespace cd

@@ -1,0 +1,3 @@
+# A command the runner does not know stops the script with exit code 2.
+start
+drive fast

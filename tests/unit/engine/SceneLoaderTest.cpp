@@ -1,0 +1,143 @@
+// Scene files: what the loader builds from good ones, and the one message it gives for bad ones.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/Ui.h"
+#include "engine/ClassRegistry.h"
+#include "engine/FieldValues.h"
+#include "support/EngineFixture.h"
+
+namespace cd::test {
+namespace {
+
+class SceneLoaderTest : public EngineFixture {};
+
+struct BadScene {
+    const char* what;
+    const char* json;
+    const char* message;  ///< expected part of the one message
+};
+
+class RefusedSceneTest : public EngineFixture, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(RefusedSceneTest, IsRefusedWithOneMessageNamingFileObjectAndFieldAndTheSceneStays) {
+    Load(R"({"objects": [{"name": "Before"}]})", "Good");
+    WriteScene("Bad", GetParam().json);
+    std::string error;
+    EXPECT_FALSE(runtime_.LoadSceneNow("Bad", &error));
+    EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_EQ(runtime_.scene()->name(), "Good");
+    EXPECT_NE(runtime_.scene()->FindPath("Before"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedSceneTest,
+    ::testing::Values(
+        BadScene{"malformed", R"({"objects": [{"name": "A",}]})", "malformed JSON at line 1, column 27"},
+        BadScene{"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
+                 "object \"A\", field \"components[0].class\": unknown component class \"Nope\""},
+        BadScene{"unknown field",
+                 R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Probe", "fields": {"nmae": "x"}}]}]}]})",
+                 "object \"A/B\", field \"Probe.nmae\": Probe has no field nmae"},
+        BadScene{"wrong type", R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"name": 5}}]}]})",
+                 "field \"Probe.name\": expected a text in double quotes, found 5"},
+        BadScene{"dangling reference",
+                 R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"activateOnStart": "A/Gone"}}]}]})",
+                 "field \"Probe.activateOnStart\": no object at \"A/Gone\""},
+        BadScene{"ambiguous reference",
+                 R"({"objects": [{"name": "T"}, {"name": "T"}, {"name": "A", "components": [{"class": "Probe", "fields": {"activateOnStart": "T"}}]}]})",
+                 "\"T\" names 2 objects"},
+        BadScene{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})",
+                 "object \"A\", field \"positon\": unknown key"},
+        BadScene{"binding to a missing operation",
+                 R"({"objects": [{"name": "P", "components": [{"class": "Probe"}]}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Pock"}]}}]})",
+                 "field \"ui.onClick[0].operation\": Probe has no operation \"Pock\""},
+        BadScene{"binding to an object without the class",
+                 R"({"objects": [{"name": "P"}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Poke"}]}}]})",
+                 "\"P\" has no Probe component"},
+        BadScene{"unknown prefab", R"({"objects": [{"prefab": "Missing", "name": "X"}]})", "no prefab \"Missing\""},
+        BadScene{"prefab name with a path", R"({"objects": [{"prefab": "../Acilis", "name": "X"}]})",
+                 "prefab names are letters, digits and underscores"},
+        BadScene{"object without a name", R"({"objects": [{"tag": "x"}]})", "every object needs a non-empty name"}),
+    [](const ::testing::TestParamInfo<BadScene>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (ch == ' ') ch = '_';
+        }
+        return name;
+    });
+
+TEST_F(SceneLoaderTest, BuildsHierarchyTransformsPartsAndFields) {
+    Scene& s = Load(R"({
+      "materials": {"Kirmizi": {"color": [1, 0, 0, 1]}},
+      "objects": [
+        {"name": "Car", "tag": "Araba", "position": [1, 2, 3], "rotation": [0, 90, 0],
+         "mesh": {"shape": "box", "material": "Kirmizi"}, "body": {"mass": 1200, "kinematic": true},
+         "children": [{"name": "Wheel", "position": [0, 0, 1], "active": false}]},
+        {"name": "Label", "ui": {"type": "label", "text": "Süre"}},
+        {"name": "Holder", "components": [{"class": "Probe", "fields": {"name": "h", "activateOnStart": "Car/Wheel"}}]}
+      ]})");
+    ObjectNode* car = s.FindPath("Car");
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->tag, "Araba");
+    EXPECT_EQ(car->mesh->material->name, "Kirmizi");
+    EXPECT_TRUE(car->body->kinematic);
+    SceneObject wheel(s.FindPath("Car/Wheel"));
+    // Yaw 90 turns the car's forward (+Z) to +X, so the wheel one metre ahead stands at x + 1.
+    Vec3 p = wheel.position();
+    EXPECT_NEAR(p.x, 2.0f, 1e-5);
+    EXPECT_NEAR(p.y, 2.0f, 1e-5);
+    EXPECT_NEAR(p.z, 3.0f, 1e-5);
+    EXPECT_TRUE(wheel.activeSelf()) << "the probe's Start activated it";
+    EXPECT_EQ(SceneObject(s.FindPath("Label")).label().text(), "Süre");
+}
+
+TEST_F(SceneLoaderTest, PrefabInstancesTakeOverridesAndRepeatsNumberTheirCopies) {
+    std::ofstream(dir_ / "scenes" / "prefabs" / "Entry.json") << R"({
+      "name": "Entry", "ui": {"type": "button", "text": "Görev {n}"},
+      "components": [{"class": "Probe", "fields": {"name": "entry"}}],
+      "children": [{"name": "Lock", "active": true}]})";
+    Scene& s = Load(R"({"objects": [
+        {"name": "List", "children": [
+          {"prefab": "Entry", "name": "Gorev{n}", "repeat": 3, "step": [0, -10, 0],
+           "fields": {"Probe": {"name": "p{n}"}}, "overrides": {"Lock": {"active": false}}}]},
+        {"prefab": "Entry", "name": "Single", "ui": {"text": "Tek"}}]})");
+    for (int n = 1; n <= 3; ++n) {
+        ObjectNode* entry = s.FindPath("List/Gorev" + std::to_string(n));
+        ASSERT_NE(entry, nullptr) << n;
+        EXPECT_EQ(entry->widget->text, "Görev " + std::to_string(n));
+        EXPECT_EQ(static_cast<test::Probe*>(entry->components[0])->name, "p" + std::to_string(n));
+        EXPECT_FLOAT_EQ(entry->local.position.y, -10.0f * (n - 1));
+        EXPECT_FALSE(s.FindPath("List/Gorev" + std::to_string(n) + "/Lock")->activeSelf);
+    }
+    EXPECT_EQ(s.FindPath("Single")->widget->text, "Tek");
+    EXPECT_TRUE(s.FindPath("Single/Lock")->activeSelf) << "overrides of one instance stay with it";
+}
+
+TEST_F(SceneLoaderTest, RelativeReferencesResolveFromTheObjectThatHoldsTheField) {
+    Scene& s = Load(R"({"objects": [{"name": "Root", "children": [
+        {"name": "Me", "components": [{"class": "Probe", "fields": {"activateOnStart": "../Sibling",
+                                                                   "activateOnUpdate": ".", "destroyOnUpdate": null}}]},
+        {"name": "Sibling", "active": false}]}]})");
+    auto* probe = static_cast<test::Probe*>(s.FindPath("Root/Me")->components[0]);
+    EXPECT_EQ(probe->activateOnStart.path(), "Root/Sibling");
+    EXPECT_EQ(probe->activateOnUpdate.path(), "Root/Me");
+    EXPECT_FALSE(probe->destroyOnUpdate.IsSet());
+}
+
+TEST_F(SceneLoaderTest, FieldsReadBackInSceneFileForm) {
+    Scene& s = Load(R"({"objects": [{"name": "A", "components": [{"class": "Probe",
+        "fields": {"name": "x\"y", "waitSeconds": 2.5, "waitFrames": true, "activateOnStart": "A"}}]}]})");
+    Component& probe = *s.FindPath("A")->components[0];
+    const ClassInfo& info = *ClassRegistry::Find("Probe");
+    EXPECT_EQ(ReadField(probe, *info.FindField("name")), "x\"y");
+    EXPECT_TRUE(FieldValueEquals(ReadField(probe, *info.FindField("waitSeconds")), 2.5));
+    EXPECT_EQ(ReadField(probe, *info.FindField("waitFrames")), true);
+    EXPECT_EQ(ReadField(probe, *info.FindField("activateOnStart")), "A");
+    EXPECT_EQ(ReadField(probe, *info.FindField("activateOnUpdate")), nullptr);
+}
+
+}  // namespace
+}  // namespace cd::test
