@@ -25,6 +25,7 @@
 
 #include "core/Audio.h"
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/Math.h"
 #include "core/Physics.h"
 #include "core/Render.h"
@@ -47,6 +48,7 @@ enum class FieldKind {
     Body,        ///< RigidBody: a path to an object with a rigid body
     Sound,       ///< SoundClip, by clip name
     Material,    ///< Material, by the name of a material of the scene
+    Event,       ///< Event: a list of bindings, written like a button's onClick
 };
 
 std::string_view FieldKindName(FieldKind kind);
@@ -90,6 +92,7 @@ constexpr FieldKind FieldKindOf() {
     else if constexpr (std::is_same_v<M, RigidBody>) return FieldKind::Body;
     else if constexpr (std::is_same_v<M, SoundClip>) return FieldKind::Sound;
     else if constexpr (std::is_same_v<M, Material>) return FieldKind::Material;
+    else if constexpr (std::is_same_v<M, Event>) return FieldKind::Event;
     else static_assert(sizeof(M) == 0, "this field type cannot be set from a scene");
 }
 

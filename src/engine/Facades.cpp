@@ -208,3 +208,21 @@ void RigidBody::SetKinematic(bool kinematic) const {
 }
 
 }  // namespace cd
+
+namespace cd {
+
+void Event::Invoke() const {
+    // A copy: an operation may change the scene, even this event's owner.
+    const std::vector<EventTarget> bound = targets;
+    for (const EventTarget& t : bound) {
+        if (!t.object || t.object->doomed) continue;
+        for (Component* c : t.object->components) {
+            if (engine::StateOf(*c).info == t.cls) {
+                t.operation->call(*c, t.argument);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace cd

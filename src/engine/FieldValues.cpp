@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/AssetCatalog.h"
+#include "engine/ClassRegistry.h"
 #include "engine/Scene.h"
 
 namespace cd {
@@ -82,6 +83,9 @@ std::string CheckFieldValue(FieldKind kind, const json& v) {
             return v.is_string() || v.is_null() ? "" : "expected a sound clip name" + Found(v);
         case FieldKind::Material:
             return v.is_string() || v.is_null() ? "" : "expected a material name" + Found(v);
+        case FieldKind::Event:
+            if (!v.is_array()) return "expected a list of bindings [{\"object\", \"class\", \"operation\"}]" + Found(v);
+            return "";
     }
     return "unknown field kind";
 }
@@ -133,6 +137,17 @@ void AssignField(Component& component, const FieldInfo& field, const json& v, co
         case FieldKind::Material:
             *static_cast<Material*>(at) = Material(v.is_string() ? scene.FindMaterial(v.get<std::string>()) : nullptr);
             break;
+        case FieldKind::Event: {
+            Event& event = *static_cast<Event*>(at);
+            event.targets.clear();
+            for (const auto& b : v) {
+                const ClassInfo* cls = ClassRegistry::Find(b["class"].get<std::string>());
+                event.targets.push_back({scene.FindPath(b["object"].get<std::string>()), cls,
+                                         cls->FindOperation(b["operation"].get<std::string>()),
+                                         b.value("argument", std::string())});
+            }
+            break;
+        }
     }
 }
 
@@ -176,6 +191,15 @@ json ReadField(Component& component, const FieldInfo& field) {
             const Material& m = *static_cast<Material*>(at);
             return m.IsSet() ? json(m.name()) : json(nullptr);
         }
+        case FieldKind::Event: {
+            json list = json::array();
+            for (const EventTarget& t : static_cast<Event*>(at)->targets) {
+                json b = {{"object", PathOrNull(t.object)}, {"class", t.cls->name}, {"operation", t.operation->name}};
+                if (t.operation->takesText) b["argument"] = t.argument;
+                list.push_back(b);
+            }
+            return list;
+        }
     }
     return nullptr;
 }
@@ -212,6 +236,7 @@ std::string_view FieldKindName(FieldKind kind) {
         case FieldKind::Body: return "rigid body";
         case FieldKind::Sound: return "sound clip";
         case FieldKind::Material: return "material";
+        case FieldKind::Event: return "event";
     }
     return "?";
 }

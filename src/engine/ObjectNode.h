@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Component.h"
+#include "core/Event.h"
 #include "core/Math.h"
 
 namespace cd {
@@ -60,15 +61,6 @@ struct AudioPart {
     float volume = 1.0f;
 };
 
-/// A button's binding: on a press, the operation is called on the first component of the class on the
-/// target object.
-struct ButtonBinding {
-    ObjectNode* target = nullptr;
-    const ClassInfo* cls = nullptr;
-    const OperationInfo* operation = nullptr;
-    std::string argument;
-};
-
 enum class WidgetType { Panel, Label, Button, Input, Slider, Image };
 
 /// A user-interface widget laid out like a rect inside its parent widget (or the screen), in
@@ -94,7 +86,8 @@ struct UiWidget {
     int gridColumns = 0;  ///< panels: > 0 lays the children out in a grid of this many columns
     glm::vec2 gridCell{0.0f};
     glm::vec2 gridSpacing{0.0f};
-    std::vector<ButtonBinding> onClick;
+    glm::vec2 scrollOffset{0.0f};  ///< panels: how far the player has scrolled, reference pixels
+    Event onClick;  ///< what a click calls
 };
 
 class Scene;

@@ -211,8 +211,16 @@ public:
                                  "no material " + Shown(value) + " in the scene's materials");
                         }
                     }
-                    if (!IsReferenceKind(field->kind)) continue;
                     std::string where = c.cls->name + "." + field->name;
+                    if (field->kind == FieldKind::Event) {
+                        for (size_t i = 0; i < value.size(); ++i) {
+                            std::string at = where + "[" + std::to_string(i) + "]";
+                            BindingData b = ConvertBinding(value[i], path, at);
+                            value[i]["object"] = ResolveBinding(b, path, at);
+                        }
+                        continue;
+                    }
+                    if (!IsReferenceKind(field->kind)) continue;
                     if (field->kind == FieldKind::ObjectList) {
                         for (size_t i = 0; i < value.size(); ++i) {
                             value[i] = Target(value[i].get<std::string>(), path, where + "[" + std::to_string(i) + "]",
@@ -226,13 +234,7 @@ public:
                 }
             }
             for (size_t i = 0; i < o.bindings.size(); ++i) {
-                BindingData& b = o.bindings[i];
-                std::string where = "ui.onClick[" + std::to_string(i) + "]";
-                b.object = Target(b.object, path, where, FieldKind::Object);
-                const ObjectData* target = byPath_[b.object].front();
-                bool hasClass = false;
-                for (const ComponentData& c : target->components) hasClass |= c.cls == b.cls;
-                if (!hasClass) Fail(path, where, "\"" + b.object + "\" has no " + b.cls->name + " component");
+                o.bindings[i].object = ResolveBinding(o.bindings[i], path, "ui.onClick[" + std::to_string(i) + "]");
             }
             for (ObjectData& c : o.children) resolve(c, path);
         };
@@ -240,6 +242,16 @@ public:
     }
 
 private:
+    /// The absolute path of a binding's object, which must carry a component of the bound class.
+    std::string ResolveBinding(const BindingData& b, const std::string& path, const std::string& where) {
+        std::string absolute = Target(b.object, path, where, FieldKind::Object);
+        const ObjectData* target = byPath_[absolute].front();
+        bool hasClass = false;
+        for (const ComponentData& c : target->components) hasClass |= c.cls == b.cls;
+        if (!hasClass) Fail(path, where, "\"" + absolute + "\" has no " + b.cls->name + " component");
+        return absolute;
+    }
+
     static bool IsVec(const json& v, size_t n) {
         if (!v.is_array() || v.size() != n) return false;
         for (const auto& e : v) {
@@ -425,7 +437,9 @@ private:
                 }
             } else if (key == "onClick") {
                 if (!value.is_array()) Fail(path, where, "expected a list of bindings");
-                for (size_t i = 0; i < value.size(); ++i) data.bindings.push_back(ConvertBinding(value[i], path, i));
+                for (size_t i = 0; i < value.size(); ++i) {
+                    data.bindings.push_back(ConvertBinding(value[i], path, "ui.onClick[" + std::to_string(i) + "]"));
+                }
             } else {
                 Fail(path, where, "unknown key");
             }
@@ -434,8 +448,7 @@ private:
         data.widget = w;
     }
 
-    BindingData ConvertBinding(const json& v, const std::string& path, size_t i) const {
-        std::string where = "ui.onClick[" + std::to_string(i) + "]";
+    BindingData ConvertBinding(const json& v, const std::string& path, const std::string& where) const {
         BindingData b;
         const json& spec = Object(v, path, where);
         for (const auto& [key, value] : spec.items()) {
@@ -485,6 +498,11 @@ private:
                         if (!field) Fail(path, fwhere, c.cls->name + " has no field " + fieldName);
                         std::string problem = CheckFieldValue(field->kind, fieldValue);
                         if (!problem.empty()) Fail(path, fwhere, problem);
+                        if (field->kind == FieldKind::Event) {
+                            for (size_t e = 0; e < fieldValue.size(); ++e) {
+                                ConvertBinding(fieldValue[e], path, fwhere + "[" + std::to_string(e) + "]");
+                            }
+                        }
                         if (field->kind == FieldKind::Sound && fieldValue.is_string() &&
                             !assets_.FindClip(fieldValue.get<std::string>())) {
                             Fail(path, fwhere, "no sound clip " + Shown(fieldValue) + " in assets/sounds/catalog.json");
@@ -766,7 +784,7 @@ std::unique_ptr<Scene> SceneLoader::Build(const SceneData& data) const {
             }
         }
         for (const BindingData& b : objectData->bindings) {
-            node->widget->onClick.push_back({scene->FindPath(b.object), b.cls, b.operation, b.argument});
+            node->widget->onClick.targets.push_back({scene->FindPath(b.object), b.cls, b.operation, b.argument});
         }
     }
     return scene;

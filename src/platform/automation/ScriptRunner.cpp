@@ -326,17 +326,7 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         if (!node->widget || node->widget->type != WidgetType::Button) throw ScriptError{t[1].text + " is not a button"};
         if (!node->activeInHierarchy) throw ScriptError{t[1].text + " is not visible, so it cannot be clicked"};
         if (!node->widget->interactable) throw ScriptError{t[1].text + " is not interactable"};
-        std::vector<ButtonBinding> bindings = node->widget->onClick;
-        for (const ButtonBinding& b : bindings) {
-            Component* target = nullptr;
-            for (Component* candidate : b.target->components) {
-                if (engine::StateOf(*candidate).info == b.cls) {
-                    target = candidate;
-                    break;
-                }
-            }
-            if (target) b.operation->call(*target, b.argument);
-        }
+        node->widget->onClick.Invoke();
         Settle();
     } else if (c == "tap") {
         Need(t, 2, "tap REF");

@@ -72,12 +72,6 @@ std::string ColumnBytes(sqlite3_stmt* statement, int column) {
     return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
 }
 
-std::unique_ptr<SqliteDatabase> Refuse(OpenFailure* failure, bool damaged, std::string reason) {
-    failure->damaged = damaged;
-    failure->reason = std::move(reason);
-    return nullptr;
-}
-
 }  // namespace
 
 void SqliteDatabase::ConnectionCloser::operator()(sqlite3* db) const {
@@ -96,8 +90,16 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<SqliteDatabase> db(new SqliteDatabase(raw));
     sqlite3* conn = db->db_.get();
+    // A refused file is left as it was found: closing skips the checkpoint that would otherwise
+    // fold (or delete) the log beside it.
+    const auto refuse = [&](bool damaged, std::string reason) -> std::unique_ptr<SqliteDatabase> {
+        if (conn) sqlite3_db_config(conn, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        failure->damaged = damaged;
+        failure->reason = std::move(reason);
+        return nullptr;
+    };
     const auto refuseWith = [&](int code) {
-        return Refuse(failure, IsDamage(code), conn ? sqlite3_errmsg(conn) : sqlite3_errstr(code));
+        return refuse(IsDamage(code), conn ? sqlite3_errmsg(conn) : sqlite3_errstr(code));
     };
     if (rc != SQLITE_OK) return refuseWith(rc);
     sqlite3_extended_result_codes(conn, 1);
@@ -111,14 +113,13 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     const bool fresh = applicationId == "0" && objects == "0";
     if (!fresh) {
         if (applicationId != std::to_string(kApplicationId))
-            return Refuse(failure, true, "it is not a CityDrive saved state");
+            return refuse(true, "it is not a CityDrive saved state");
         std::string version;
         if ((rc = Query(conn, "PRAGMA user_version", &version)) != SQLITE_OK) return refuseWith(rc);
-        if (version != kSchemaVersion)
-            return Refuse(failure, true, "it was written by another version of the game");
+        if (version != kSchemaVersion) return refuse(true, "it was written by another version of the game");
         std::string check;
         if ((rc = Query(conn, "PRAGMA quick_check(1)", &check)) != SQLITE_OK) return refuseWith(rc);
-        if (check != "ok") return Refuse(failure, true, "its integrity check failed: " + check);
+        if (check != "ok") return refuse(true, "its integrity check failed: " + check);
     }
 
     // A commit appends to the write-ahead log and, with synchronous=NORMAL, returns once the OS holds
@@ -136,7 +137,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     }
     // Our mark with our tables missing is a damaged schema, not a disk problem.
     if ((rc = db->Prepare()) != SQLITE_OK)
-        return Refuse(failure, IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR, sqlite3_errmsg(conn));
+        return refuse(IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR, sqlite3_errmsg(conn));
     if ((rc = db->Load(ints, texts)) != SQLITE_OK) return refuseWith(rc);
     return db;
 }

@@ -12,7 +12,9 @@ thread_local std::size_t allocations = 0;
 
 namespace cd::test {
 
-std::size_t AllocationsOnThisThread() { return allocations; }
+std::size_t AllocationsOnThisThread() {
+    return allocations;
+}
 
 }  // namespace cd::test
 
@@ -22,6 +24,10 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
 
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}

@@ -27,9 +27,12 @@ TEST(SqliteStoreReads, AllocateNothing) {
         std::string_view key;
     };
     const Read reads[] = {
-        {"written int", false, "DahiliPara"},      {"never-written int", false, "yok"},
-        {"long-keyed int", false, kLongKey},       {"written text", true, "plaka"},
-        {"never-written text", true, "oyuncuadi"}, {"long-keyed text", true, kLongKey},
+        {"written int", false, "DahiliPara"},
+        {"never-written int", false, "yok"},
+        {"long-keyed int", false, kLongKey},
+        {"written text", true, "plaka"},
+        {"never-written text", true, "oyuncuadi"},
+        {"long-keyed text", true, kLongKey},
         {"never-written long key", true, "a-missing-key-long-enough-to-need-the-heap"},
     };
     for (const Read& read : reads) {

@@ -13,12 +13,18 @@ namespace {
 
 constexpr int kWrites = 1500;
 
-std::string Key(char thread, int i) { return std::string(1, thread) + std::to_string(i); }
+std::string Key(char thread, int i) {
+    return Numbered(std::string_view(&thread, 1), i);
+}
 
 // Every writer writes the whole text in one letter, so a mix of two writes shows as two letters.
-std::string SharedText(char thread, int i) { return std::string(300 + i % 200, thread); }
+std::string SharedText(char thread, int i) {
+    return std::string(300 + i % 200, thread);
+}
 
-void Writer(SqliteStore& store, char thread) {
+// Writes its own keys and, between writes, reads the other thread's: while new keys go in, a read
+// sees nothing or the whole value, never anything else.
+void Writer(SqliteStore& store, char thread, char other, std::atomic<int>& wrongReads) {
     for (int i = 0; i < kWrites; ++i) {
         if (i % 10 == 0) {
             store.BeginBatch();
@@ -29,12 +35,17 @@ void Writer(SqliteStore& store, char thread) {
             store.WriteInt(Key(thread, i), i);
             store.WriteInt("DahiliPara", i);
         }
+        for (int j = i > 50 ? i - 50 : 0; j < i + 50; ++j) {
+            const int32_t value = store.ReadInt(Key(other, j));
+            if (value != 0 && value != j) ++wrongReads;
+        }
     }
 }
 
 void ExpectWholeWrites(const SqliteStore& store) {
     for (char thread : {'a', 'm'})
-        for (int i = 0; i < kWrites; ++i) ASSERT_EQ(store.ReadInt(Key(thread, i)), i) << Key(thread, i);
+        for (int i = 0; i < kWrites; ++i)
+            ASSERT_EQ(store.ReadInt(Key(thread, i)), i) << Key(thread, i);
     const std::string& shared = store.ReadText("shared");
     ASSERT_FALSE(shared.empty());
     EXPECT_EQ(shared.find_first_not_of(shared[0]), std::string::npos) << "torn text";
@@ -43,18 +54,11 @@ void ExpectWholeWrites(const SqliteStore& store) {
 TEST(SqliteStoreThreads, TwoWritersLoseNothing) {
     ScratchDir dir;
     auto store = OpenQuiet(dir.path());
-    std::atomic<bool> wrongRead = false;
-    std::thread ads([&] {
-        Writer(*store, 'a');
-        // Reads of the other writer's keys see nothing or the whole value, never anything else.
-        for (int i = 0; i < kWrites; ++i) {
-            const int32_t value = store->ReadInt(Key('m', i));
-            if (value != 0 && value != i) wrongRead = true;
-        }
-    });
-    Writer(*store, 'm');
+    std::atomic<int> wrongReads = 0;
+    std::thread ads([&] { Writer(*store, 'a', 'm', wrongReads); });
+    Writer(*store, 'm', 'a', wrongReads);
     ads.join();
-    EXPECT_FALSE(wrongRead);
+    EXPECT_EQ(wrongReads, 0);
 
     ExpectWholeWrites(*store);
     const int32_t coins = store->ReadInt("DahiliPara");

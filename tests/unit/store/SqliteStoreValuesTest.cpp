@@ -49,7 +49,8 @@ TEST(SqliteStoreValues, IntsComeBackExactly) {
         }
     }
     auto reopened = OpenQuiet(dir.path());
-    for (const IntCase& c : cases) EXPECT_EQ(reopened->ReadInt(c.name), c.value) << c.name << " after reopen";
+    for (const IntCase& c : cases)
+        EXPECT_EQ(reopened->ReadInt(c.name), c.value) << c.name << " after reopen";
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -76,7 +77,8 @@ TEST(SqliteStoreValues, AwkwardTextsAndKeysComeBackExactly) {
         }
     }
     auto reopened = OpenQuiet(dir.path());
-    for (const TextCase& c : cases) EXPECT_EQ(reopened->ReadText(c.key), c.value) << c.name << " after reopen";
+    for (const TextCase& c : cases)
+        EXPECT_EQ(reopened->ReadText(c.key), c.value) << c.name << " after reopen";
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -87,11 +89,13 @@ TEST(SqliteStoreValues, KeysAreExactBytes) {
     {
         auto store = OpenQuiet(dir.path());
         int32_t value = 1;
-        for (const char* key : keys) store->WriteInt(key, value++);
+        for (const char* key : keys)
+            store->WriteInt(key, value++);
     }
     auto reopened = OpenQuiet(dir.path());
     int32_t value = 1;
-    for (const char* key : keys) EXPECT_EQ(reopened->ReadInt(key), value++) << key;
+    for (const char* key : keys)
+        EXPECT_EQ(reopened->ReadInt(key), value++) << key;
 }
 
 TEST(SqliteStoreValues, IntsAndTextsAreSeparate) {
@@ -113,7 +117,8 @@ TEST(SqliteStoreValues, TextReferenceOutlivesWritesToOtherKeys) {
     const std::string& plate = store->ReadText("plaka");
     // Enough new keys to make the map grow several times.
     store->BeginBatch();
-    for (int i = 0; i < 2000; ++i) store->WriteText("filler" + std::to_string(i), "x");
+    for (int i = 0; i < 2000; ++i)
+        store->WriteText(Numbered("filler", i), "x");
     store->EndBatch();
     EXPECT_EQ(&plate, &store->ReadText("plaka"));
     EXPECT_EQ(plate, "34 CD 2026");

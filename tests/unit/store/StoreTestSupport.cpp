@@ -18,7 +18,15 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-std::unique_ptr<SqliteStore> OpenQuiet(const std::filesystem::path& dir) { return SqliteStore::Open(dir, nullptr); }
+std::unique_ptr<SqliteStore> OpenQuiet(const std::filesystem::path& dir) {
+    return SqliteStore::Open(dir, nullptr);
+}
+
+std::string Numbered(std::string_view prefix, long long n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
 
 std::string ReadFileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

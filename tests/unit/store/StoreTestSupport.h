@@ -16,7 +16,7 @@ namespace cd::test {
 
 /// A fresh folder under the system temp folder, removed with everything in it.
 class ScratchDir {
-public:
+  public:
     ScratchDir();
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
@@ -24,13 +24,13 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 /// Collects the lines a store logs; the store may log from any thread.
 class LogLines {
-public:
+  public:
     SqliteStore::LogFn Sink() {
         return [this](std::string_view line) {
             std::lock_guard lock(mutex_);
@@ -42,13 +42,16 @@ public:
         return lines_;
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };
 
 /// A store in `dir` whose log lines go nowhere.
 std::unique_ptr<SqliteStore> OpenQuiet(const std::filesystem::path& dir);
+
+/// "prefix<n>". Built by appending: GCC 12 warns falsely on "literal" + std::to_string(n).
+std::string Numbered(std::string_view prefix, long long n);
 
 /// The whole file as bytes; empty if it is missing.
 std::string ReadFileBytes(const std::filesystem::path& file);

@@ -1,0 +1,10 @@
+#include "platform/input/InputState.h"
+
+namespace cd {
+
+InputState& CurrentInput() {
+    static InputState state;
+    return state;
+}
+
+}  // namespace cd
