@@ -59,11 +59,17 @@ struct FieldInfo {
     std::function<void*(Component&)> address;  ///< the field's storage in a component of the class
 };
 
+enum class ArgumentKind { None, Text, Int };
+
 struct OperationInfo {
     std::string name;
-    bool takesText = false;  ///< called with one text argument (a button's argument)
+    ArgumentKind argument = ArgumentKind::None;  ///< what a button passes: nothing, a text, an integer
     std::function<void(Component&, const std::string& argument)> call;
+    bool takesArgument() const { return argument != ArgumentKind::None; }
 };
+
+/// The integer a button's argument text holds; the loader has checked it.
+int32_t IntArgument(const std::string& text);
 
 struct ClassInfo {
     std::string name;
@@ -109,21 +115,28 @@ public:
     }
 
     ClassBuilder& Operation(std::string name, void (T::*method)()) {
-        info_.operations.push_back(
-            {std::move(name), false, [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); }});
+        info_.operations.push_back({std::move(name), ArgumentKind::None,
+                                    [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); }});
         return *this;
     }
 
     ClassBuilder& Operation(std::string name, void (T::*method)(const std::string&)) {
-        info_.operations.push_back({std::move(name), true, [method](Component& c, const std::string& arg) {
+        info_.operations.push_back({std::move(name), ArgumentKind::Text, [method](Component& c, const std::string& arg) {
                                         (static_cast<T&>(c).*method)(arg);
+                                    }});
+        return *this;
+    }
+
+    ClassBuilder& Operation(std::string name, void (T::*method)(int32_t)) {
+        info_.operations.push_back({std::move(name), ArgumentKind::Int, [method](Component& c, const std::string& arg) {
+                                        (static_cast<T&>(c).*method)(IntArgument(arg));
                                     }});
         return *this;
     }
 
     /// For families of operations that differ only by a number (Gorev1Sec ... Gorev30Sec).
     ClassBuilder& Operation(std::string name, std::function<void(T&)> action) {
-        info_.operations.push_back({std::move(name), false, [action = std::move(action)](
+        info_.operations.push_back({std::move(name), ArgumentKind::None, [action = std::move(action)](
                                                                 Component& c, const std::string&) {
                                         action(static_cast<T&>(c));
                                     }});

@@ -2,6 +2,7 @@
 // one the engine's parts are inert (headless runs).
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string_view>
 
 namespace cd {
@@ -29,6 +30,9 @@ public:
     virtual void KinematicChanged(ObjectNode& node) = 0;
     /// Code moved an object (SetPosition, SetRotation): its body follows.
     virtual void ObjectMoved(ObjectNode& node) = 0;
+    /// The first object with a collider that a ray from `origin` along `direction` meets within
+    /// `maxDistance` metres, or nullptr: what a tap or click on the 3D view touches.
+    virtual ObjectNode* Pick(const Scene& scene, glm::vec3 origin, glm::vec3 direction, float maxDistance) = 0;
 };
 
 /// The vehicle package as scripts and the touch controls reach it.

@@ -40,6 +40,8 @@ std::vector<const ClassInfo*> ClassRegistry::All() {
     return all;
 }
 
+int32_t IntArgument(const std::string& text) { return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)); }
+
 const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const {
     for (const FieldInfo& f : fields) {
         if (f.name == fieldName) return &f;

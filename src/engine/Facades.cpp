@@ -157,7 +157,9 @@ void TextLabel::SetText(std::string_view text) const {
     if (IsSet()) node_->widget->text.assign(text.data(), text.size());
 }
 
-bool Slider::IsSet() const { return node_ && node_->widget && node_->widget->type == WidgetType::Slider; }
+bool Slider::IsSet() const {
+    return node_ && node_->widget && (node_->widget->type == WidgetType::Slider || node_->widget->type == WidgetType::Gauge);
+}
 float Slider::value() const { return IsSet() ? node_->widget->value : 0.0f; }
 void Slider::SetValue(float value) const {
     if (!IsSet()) return;

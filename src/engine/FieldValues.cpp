@@ -195,7 +195,7 @@ json ReadField(Component& component, const FieldInfo& field) {
             json list = json::array();
             for (const EventTarget& t : static_cast<Event*>(at)->targets) {
                 json b = {{"object", PathOrNull(t.object)}, {"class", t.cls->name}, {"operation", t.operation->name}};
-                if (t.operation->takesText) b["argument"] = t.argument;
+                if (t.operation->takesArgument()) b["argument"] = t.argument;
                 list.push_back(b);
             }
             return list;

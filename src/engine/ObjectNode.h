@@ -61,7 +61,9 @@ struct AudioPart {
     float volume = 1.0f;
 };
 
-enum class WidgetType { Panel, Label, Button, Input, Slider, Image };
+/// A gauge is a dial drawn from value, min and max (the dashboard's speedometer); a Slider handle
+/// sets it like a slider.
+enum class WidgetType { Panel, Label, Button, Input, Slider, Image, Gauge };
 
 /// A user-interface widget laid out like a rect inside its parent widget (or the screen), in
 /// reference pixels of a 1920x1080 canvas: the anchors span a box in the parent (fractions, y down),

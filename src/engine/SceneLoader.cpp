@@ -1,5 +1,7 @@
 #include "engine/SceneLoader.h"
 
+#include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -389,7 +391,8 @@ private:
     void ConvertWidget(const json& v, const std::string& path, ObjectData& data) const {
         static const std::map<std::string, WidgetType> types = {
             {"panel", WidgetType::Panel}, {"label", WidgetType::Label},   {"button", WidgetType::Button},
-            {"input", WidgetType::Input}, {"slider", WidgetType::Slider}, {"image", WidgetType::Image}};
+            {"input", WidgetType::Input}, {"slider", WidgetType::Slider}, {"image", WidgetType::Image},
+            {"gauge", WidgetType::Gauge}};
         UiWidget w;
         const json& ui = Object(v, path, "ui");
         if (!ui.contains("type")) Fail(path, "ui.type", "every widget needs a type");
@@ -470,10 +473,17 @@ private:
             if (!spec["argument"].is_string()) Fail(path, where + ".argument", "expected a text argument");
             b.argument = spec["argument"].get<std::string>();
         }
-        if (b.operation->takesText != spec.contains("argument")) {
+        if (b.operation->takesArgument() != spec.contains("argument")) {
             Fail(path, where + ".argument",
-                 b.cls->name + "." + b.operation->name + (b.operation->takesText ? " needs" : " takes no") +
+                 b.cls->name + "." + b.operation->name + (b.operation->takesArgument() ? " needs" : " takes no") +
                      " argument");
+        }
+        if (b.operation->argument == ArgumentKind::Int) {
+            char* end = nullptr;
+            long value = std::strtol(b.argument.c_str(), &end, 10);
+            if (b.argument.empty() || *end || value < INT32_MIN || value > INT32_MAX) {
+                Fail(path, where + ".argument", "expected a whole number in a text, e.g. \"2\"");
+            }
         }
         return b;
     }
@@ -554,8 +564,9 @@ private:
                                                target->widget->type == WidgetType::Input ||
                                                target->widget->type == WidgetType::Button);
         if (kind == FieldKind::Label && !isText) Fail(from, where, "\"" + ref + "\" has no label or input field");
-        if (kind == FieldKind::Slider && !(target->widget && target->widget->type == WidgetType::Slider)) {
-            Fail(from, where, "\"" + ref + "\" has no slider");
+        if (kind == FieldKind::Slider && !(target->widget && (target->widget->type == WidgetType::Slider ||
+                                                              target->widget->type == WidgetType::Gauge))) {
+            Fail(from, where, "\"" + ref + "\" has no slider or gauge");
         }
         if (kind == FieldKind::Body && !target->body) Fail(from, where, "\"" + ref + "\" has no rigid body");
         return absolute;

@@ -314,10 +314,15 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
             }
         }
         if (!op) throw ScriptError{"no operation " + std::string(opName) + " on " + std::string(refText)};
-        size_t at = 2;
-        std::string argument = at < t.size() ? Text(t, at) : "";
-        if (op->takesText && t.size() < 3) throw ScriptError{std::string(opName) + " needs an argument"};
-        if (!op->takesText && t.size() > 2) throw ScriptError{std::string(opName) + " takes no argument"};
+        if (op->takesArgument() && t.size() < 3) throw ScriptError{std::string(opName) + " needs an argument"};
+        if (!op->takesArgument() && t.size() > 2) throw ScriptError{std::string(opName) + " takes no argument"};
+        std::string argument;
+        if (t.size() > 2) {
+            size_t at = 2;
+            // An integer argument may be written as a number (or a field that holds one).
+            argument = op->argument == ArgumentKind::Int && !t[2].quoted ? std::to_string(std::llround(Number(t, at)))
+                                                                           : Text(t, at);
+        }
         op->call(*target, argument);
         Settle();
     } else if (c == "click") {

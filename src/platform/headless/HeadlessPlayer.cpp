@@ -21,6 +21,7 @@ const char* WidgetName(WidgetType type) {
         case WidgetType::Input: return "input";
         case WidgetType::Slider: return "slider";
         case WidgetType::Image: return "image";
+        case WidgetType::Gauge: return "gauge";
     }
     return "widget";
 }

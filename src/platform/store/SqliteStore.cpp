@@ -58,13 +58,13 @@ SqliteStore::~SqliteStore() {
 }
 
 int32_t SqliteStore::ReadInt(std::string_view key) const {
-
+    std::lock_guard cache(cacheLock_);
     const auto it = ints_.find(key);
     return it == ints_.end() ? 0 : it->second;
 }
 
 const std::string& SqliteStore::ReadText(std::string_view key) const {
-
+    std::lock_guard cache(cacheLock_);
     const auto it = texts_.find(key);
     return it == texts_.end() ? noText_ : it->second;
 }
@@ -75,7 +75,7 @@ void SqliteStore::WriteInt(std::string_view key, int32_t value) {
         std::string error;
         Saved(db_->WriteInt(key, value, &error), error);
     }
-
+    std::lock_guard cache(cacheLock_);
     const auto it = ints_.find(key);
     if (it == ints_.end())
         ints_.emplace(key, value);
@@ -91,7 +91,7 @@ void SqliteStore::WriteText(std::string_view key, std::string_view value) {
         std::string error;
         Saved(db_->WriteText(key, value, &error), error);
     }
-
+    std::lock_guard cache(cacheLock_);
     const auto it = texts_.find(key);
     if (it == texts_.end())
         texts_.emplace(key, std::move(copy));
