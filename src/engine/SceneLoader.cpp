@@ -429,6 +429,7 @@ private:
                 }
             } else if (key == "image") w.image = Text(value, path, where);
             else if (key == "interactable") w.interactable = Bool(value, path, where);
+            else if (key == "cancel") w.cancel = Bool(value, path, where);
             else if (key == "scroll") w.scroll = Bool(value, path, where);
             else if (key == "grid") {
                 for (const auto& [gk, gv] : Object(value, path, where).items()) {
@@ -448,6 +449,7 @@ private:
             }
         }
         if (!data.bindings.empty() && w.type != WidgetType::Button) Fail(path, "ui.onClick", "only buttons take bindings");
+        if (w.cancel && w.type != WidgetType::Button) Fail(path, "ui.cancel", "only a button can be a screen's cancel");
         data.widget = w;
     }
 

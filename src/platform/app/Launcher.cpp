@@ -11,6 +11,7 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/headless/HeadlessPlayer.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/window/WindowApp.h"
 
 namespace cd {
 
@@ -24,17 +25,20 @@ struct Options {
     std::string content;
     std::string screenshot;
     long frames = -1;
+    int width = 1280, height = 720;
 };
 
 const char* kUsage =
     "usage: citydrive [--headless] [--script FILE] [--save-dir DIR] [--frames N] [--screenshot FILE]\n"
-    "                 [--config FILE] [--content DIR]\n"
+    "                 [--size WxH] [--config FILE] [--content DIR]\n"
     "  --headless         run without window or sound; log lines are printed as \"log: TEXT\"\n"
     "  --script FILE      run an automation script (docs/automation.md); exit 0 passed, 1 failed, 2 error\n"
     "  --save-dir DIR     the saved state's directory (default $XDG_DATA_HOME/citydrive; scripts use a\n"
     "                     fresh temporary one unless this is given)\n"
-    "  --frames N         headless without a script: run N frames of 1/60 s, then quit (default 600)\n"
-    "  --screenshot FILE  write a PNG of the last frame (needs the window)\n"
+    "  --frames N         run N frames of 1/60 s, then quit (headless default 600; with --screenshot 60)\n"
+    "  --screenshot FILE  write a PNG of the last frame, or of the end of the script, and quit (needs the\n"
+    "                     window; the saved state is a fresh temporary one unless --save-dir is given)\n"
+    "  --size WxH         the window's size in pixels (default 1280x720)\n"
     "  --config FILE      deployment configuration (default $XDG_CONFIG_HOME/citydrive/config.json)\n"
     "  --content DIR      the folder holding scenes/ and assets/ (default: the source tree)\n";
 
@@ -46,13 +50,23 @@ bool Parse(int argc, char** argv, Options* o) {
             *into = argv[++i];
             return true;
         };
-        if (a == "--headless") o->headless = true;
-        else if (a == "--script") { if (!value(&o->script)) return false; }
-        else if (a == "--save-dir") { if (!value(&o->saveDir)) return false; }
-        else if (a == "--config") { if (!value(&o->config)) return false; }
-        else if (a == "--content") { if (!value(&o->content)) return false; }
-        else if (a == "--screenshot") { if (!value(&o->screenshot)) return false; }
-        else if (a == "--frames") {
+        if (a == "--headless")
+            o->headless = true;
+        else if (a == "--script") {
+            if (!value(&o->script)) return false;
+        } else if (a == "--save-dir") {
+            if (!value(&o->saveDir)) return false;
+        } else if (a == "--config") {
+            if (!value(&o->config)) return false;
+        } else if (a == "--content") {
+            if (!value(&o->content)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(&o->screenshot)) return false;
+        } else if (a == "--size") {
+            std::string size;
+            if (!value(&size) || std::sscanf(size.c_str(), "%dx%d", &o->width, &o->height) != 2) return false;
+            if (o->width < 160 || o->height < 120 || o->width > 16384 || o->height > 16384) return false;
+        } else if (a == "--frames") {
             std::string n;
             if (!value(&n)) return false;
             char* end = nullptr;
@@ -79,13 +93,8 @@ int RunCityDrive(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (!o.headless) {
-        // The window arrives with the renderer; until then the game runs headless and says so.
-        std::puts("citydrive: this build has no window yet; running headless (see --help)");
-        o.headless = true;
-    }
-    if (!o.screenshot.empty()) {
-        std::fputs("citydrive: --screenshot needs the window, which this build does not have yet\n", stderr);
+    if (o.headless && !o.screenshot.empty()) {
+        std::fputs("citydrive: --screenshot needs the window; leave out --headless\n", stderr);
         return 2;
     }
 
@@ -97,7 +106,7 @@ int RunCityDrive(int argc, char** argv) {
     std::filesystem::path temporary;
     if (!o.saveDir.empty()) {
         host.saveDir = o.saveDir;
-    } else if (!o.script.empty()) {
+    } else if (!o.script.empty() || !o.screenshot.empty()) {
         temporary = MakeTemporaryDir();
         if (temporary.empty()) {
             std::fputs("citydrive: cannot make a temporary directory for the script's saved state\n", stderr);
@@ -112,7 +121,14 @@ int RunCityDrive(int argc, char** argv) {
     host.audio = &audio;
     int code = 0;
     {
-        if (!o.script.empty()) {
+        if (!o.headless) {
+            WindowOptions window;
+            window.size = {o.width, o.height};
+            window.screenshot = o.screenshot;
+            window.frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() ? -1 : 60);
+            window.script = o.script;
+            code = RunWindowed(host, window, std::cout);
+        } else if (!o.script.empty()) {
             host.deterministic = true;
             GameHost game(host);
             ScriptRunner runner(game, &audio, std::cout);

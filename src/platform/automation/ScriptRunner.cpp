@@ -236,6 +236,7 @@ void ScriptRunner::RunFrames(long long count, float dt) {
             host_.Quit();
             return;
         }
+        if (frameObserver_ && !frameObserver_()) throw ScriptError{"the window was closed"};
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -24,6 +25,9 @@ public:
     ScriptRunner(GameHost& host, RecordingAudio* audio, std::ostream& out);
 
     int RunFile(const std::filesystem::path& script);
+    /// Called after every frame the script runs (the window draws it there); returning false ends the
+    /// script with an error (the window was closed).
+    void SetFrameObserver(std::function<bool()> observer) { frameObserver_ = std::move(observer); }
     int RunText(std::string_view text);
 
 private:
@@ -56,6 +60,7 @@ private:
 
     GameHost& host_;
     RecordingAudio* audio_;
+    std::function<bool()> frameObserver_;
     std::ostream& out_;
     int line_ = 0;
     int passed_ = 0;

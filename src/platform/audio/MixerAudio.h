@@ -1,0 +1,48 @@
+// The game's sound on SDL2_mixer: one-shot clips on a pool of mixer channels, each at the volume of
+// its call times its audio player's, all under the global listener volume. The listener volume is the
+// mixer's master volume, so 0 silences what is already playing at once (the pause menu relies on it).
+// Clips load on their first play and stay loaded.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Backends.h"
+
+struct Mix_Chunk;
+
+namespace cd {
+
+class MixerAudio : public AudioBackend {
+  public:
+    explicit MixerAudio(std::function<void(std::string_view)> report);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    /// False when the machine has no sound device; the game then plays on in silence.
+    bool open() const { return open_; }
+
+    void PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) override;
+    void SetListenerVolume(float volume) override;
+
+    /// Starts `clip` repeating on a channel of its own, at `volume`; the same clip again only changes
+    /// the volume. For the car's engine.
+    void PlayLoop(const ClipData& clip, float volume);
+    void StopLoop(std::string_view clipName);
+
+  private:
+    Mix_Chunk* Chunk(const ClipData& clip);
+
+    std::function<void(std::string_view)> report_;
+    bool open_ = false;
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    std::map<std::string, int, std::less<>> loops_;  ///< clip name to its channel
+};
+
+/// The mixer's 0 to 128 for a volume of 0 to 1 (clamped).
+int MixerVolume(float volume);
+
+}  // namespace cd

@@ -1,0 +1,64 @@
+#include "platform/render/DrawBatches.h"
+
+#include "platform/render/PrimitiveMeshes.h"
+
+namespace cd {
+
+namespace {
+
+const std::string* TextureOf(const MeshInstance& m) {
+    return m.material && !m.material->texture.empty() ? &m.material->texture : nullptr;
+}
+
+}  // namespace
+
+void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum) {
+    textures_.clear();
+    keys_.resize(meshes.size());
+    // First the texture slot of each visible mesh (0 for none), as a key without the blend mode.
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        const MeshInstance& m = meshes[i];
+        if (!frustum.Intersects(m.centre, m.radius)) {
+            keys_[i] = -1;
+            continue;
+        }
+        int slot = 0;
+        if (const std::string* texture = TextureOf(m)) {
+            size_t t = 0;
+            while (t < textures_.size() && *textures_[t] != *texture)
+                ++t;
+            if (t == textures_.size()) textures_.push_back(texture);
+            slot = static_cast<int>(t) + 1;
+        }
+        keys_[i] = slot * kMeshShapeCount + static_cast<int>(m.shape);
+    }
+    const int perBlend = static_cast<int>(textures_.size() + 1) * kMeshShapeCount;
+    counts_.assign(static_cast<size_t>(perBlend * 2), 0);
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        if (keys_[i] < 0) continue;
+        if (meshes[i].color.a < 0.999f) keys_[i] += perBlend;
+        ++counts_[static_cast<size_t>(keys_[i])];
+    }
+    // Counting sort: each key's instances land together, keys in order (so opaque before see-through).
+    batches_.clear();
+    int total = 0;
+    for (int key = 0; key < perBlend * 2; ++key) {
+        const int count = counts_[static_cast<size_t>(key)];
+        counts_[static_cast<size_t>(key)] = total;
+        if (count == 0) continue;
+        const int inBlend = key % perBlend;
+        const int slot = inBlend / kMeshShapeCount;
+        batches_.push_back({static_cast<MeshShape>(inBlend % kMeshShapeCount),
+                            slot == 0 ? nullptr : textures_[static_cast<size_t>(slot - 1)], key >= perBlend,
+                            total, count});
+        total += count;
+    }
+    instances_.resize(static_cast<size_t>(total));
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        if (keys_[i] < 0) continue;
+        int& at = counts_[static_cast<size_t>(keys_[i])];
+        instances_[static_cast<size_t>(at++)] = {meshes[i].model, meshes[i].color};
+    }
+}
+
+}  // namespace cd

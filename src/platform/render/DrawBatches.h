@@ -1,0 +1,43 @@
+// The instances one pass draws, culled and grouped so that each group is one instanced draw call: all
+// instances of a primitive shape that share a texture (or have none) and a blend mode, whatever their
+// colours, since the colour travels with the instance. A city of thousands of props is then a few
+// dozen draws. Opaque groups come first, see-through ones (alpha below 1) after them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Frustum.h"
+#include "platform/render/SceneGather.h"
+
+namespace cd {
+
+struct GpuInstance {
+    glm::mat4 model;
+    glm::vec4 color;
+};
+
+struct DrawBatch {
+    MeshShape shape;
+    const std::string* texture;  ///< null for none
+    bool transparent;
+    int first, count;  ///< into the instances
+};
+
+class DrawBatches {
+  public:
+    void Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum);
+    const std::vector<GpuInstance>& instances() const { return instances_; }
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+
+  private:
+    std::vector<int> keys_;  ///< per mesh; -1 when culled
+    std::vector<const std::string*> textures_;
+    std::vector<int> counts_;
+    std::vector<GpuInstance> instances_;
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace cd

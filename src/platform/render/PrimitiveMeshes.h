@@ -1,0 +1,35 @@
+// The geometry of the primitive shapes a scene's meshes name. Each fits the unit box centred on the
+// origin (a plane lies in it at y = 0), so one mesh serves every size: the renderer scales it by the
+// mesh part's size and the object's transform. A capsule is two hemispheres on a cylinder, twice as
+// tall as wide inside that box; scaled to another ratio its ends flatten, as a stretched sphere does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ObjectNode.h"
+
+namespace cd {
+
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;  ///< outward, unit length
+    glm::vec2 uv;
+};
+
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint16_t> indices;  ///< triangles wound counter-clockwise seen from outside
+};
+
+constexpr int kMeshShapeCount = 7;
+constexpr std::array<MeshShape, kMeshShapeCount> kMeshShapes = {
+    MeshShape::Box,  MeshShape::Plane,   MeshShape::Cylinder, MeshShape::Sphere,
+    MeshShape::Cone, MeshShape::Capsule, MeshShape::Wedge};
+
+MeshData BuildPrimitive(MeshShape shape);
+
+}  // namespace cd

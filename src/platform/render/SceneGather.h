@@ -1,0 +1,53 @@
+// What of the scene is drawn this frame: every mesh on an object active in the hierarchy, with its
+// world matrix, colour and bounding sphere, and every active camera. Collected once per frame in one
+// walk down the hierarchy (each matrix from its parent's), and reused by every pass (shadow, view,
+// insets) so that a city of thousands of props is walked once. Buffers keep their capacity between
+// frames: a steady frame allocates nothing.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ObjectNode.h"
+#include "engine/Scene.h"
+
+namespace cd {
+
+struct MeshInstance {
+    glm::mat4 model;  ///< unit primitive to world: the object's world matrix times the mesh size
+    glm::vec4 color;
+    glm::vec3 centre;
+    float radius;
+    MeshShape shape;
+    const MaterialData* material;  ///< may be null: a plain light grey
+};
+
+struct CameraInstance {
+    const ObjectNode* node;
+    glm::mat4 world;  ///< rotation and position; scale does not reach the view
+};
+
+struct SceneBounds {
+    glm::vec3 min{0.0f}, max{0.0f};
+    bool empty = true;
+};
+
+class SceneGather {
+  public:
+    /// Without a scene, nothing is drawn.
+    void Collect(const Scene* scene);
+
+    const std::vector<MeshInstance>& meshes() const { return meshes_; }
+    const std::vector<CameraInstance>& cameras() const { return cameras_; }
+    const SceneBounds& bounds() const { return bounds_; }
+
+  private:
+    void Visit(const ObjectNode* node, const glm::mat4& parent);
+
+    std::vector<MeshInstance> meshes_;
+    std::vector<CameraInstance> cameras_;
+    SceneBounds bounds_;
+};
+
+}  // namespace cd

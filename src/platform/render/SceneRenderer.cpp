@@ -1,0 +1,262 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/SceneShaders.h"
+
+namespace cd {
+
+namespace {
+
+constexpr GLuint kInstanceLocation = 3;  ///< four columns of the model matrix, then the colour
+constexpr GLuint kColorLocation = 7;
+
+void SetInstanceAttributes(size_t firstInstance) {
+    const auto stride = static_cast<GLsizei>(sizeof(GpuInstance));
+    const size_t base = firstInstance * sizeof(GpuInstance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(kInstanceLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
+    }
+    glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(GpuInstance, color)));
+}
+
+void Uniform(const ShaderProgram& p, const char* name, const glm::vec3& v) {
+    glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
+}
+void Uniform(const ShaderProgram& p, const char* name, const glm::mat4& m) {
+    glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (ShapeBuffers& s : shapes_) {
+        glDeleteVertexArrays(1, &s.vao);
+        glDeleteBuffers(1, &s.vertices);
+        glDeleteBuffers(1, &s.indices);
+    }
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &skyVao_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowTexture_);
+}
+
+bool SceneRenderer::Init(std::string* error) {
+    if (!mesh_.Build(shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+        !depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
+        !sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) {
+        return false;
+    }
+    glGenBuffers(1, &instanceBuffer_);
+    for (MeshShape shape : kMeshShapes) {
+        const MeshData data = BuildPrimitive(shape);
+        ShapeBuffers& s = shapes_[static_cast<size_t>(shape)];
+        glGenVertexArrays(1, &s.vao);
+        glBindVertexArray(s.vao);
+        glGenBuffers(1, &s.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+        glGenBuffers(1, &s.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        s.indexCount = static_cast<GLsizei>(data.indices.size());
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        for (GLuint location = kInstanceLocation; location <= kColorLocation; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+        SetInstanceAttributes(0);
+    }
+    glGenVertexArrays(1, &skyVao_);
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::EnsureShadowMap(int size) {
+    if (size == shadowSize_) return;
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowTexture_);
+    shadowSize_ = size;
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+}
+
+void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel) {
+    window_ = window;
+    gather_.Collect(scene);
+    ChooseViews(gather_, glm::vec2(window), &views_);
+    const RenderQuality& quality = QualitySettings(qualityLevel);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes are wound counter-clockwise in a right-handed reading; the left-handed view mirrors that.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    const bool shadows = quality.shadowMapSize > 0 && !gather_.meshes().empty();
+    if (shadows) DrawShadowMap(quality);
+    target_.Begin(window, quality.renderScale, quality.msaaSamples);
+    const float scale = static_cast<float>(target_.size().x) / static_cast<float>(window.x);
+    DrawView(views_.main, scale, shadows ? (quality.softShadows ? 2 : 1) : 0);
+    // Insets see beyond the shadow map's reach; unshadowed they look even rather than cut off.
+    for (const RenderView& inset : views_.insets)
+        DrawView(inset, scale, 0);
+    glDisable(GL_SCISSOR_TEST);
+    target_.Finish();
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawShadowMap(const RenderQuality& quality) {
+    EnsureShadowMap(quality.shadowMapSize);
+    const RenderView& view = views_.main;
+    const float reach = std::min(quality.shadowDistance, view.farClip);
+    const float radius = reach * 0.6f;
+    glm::vec3 centre =
+        view.position +
+        glm::normalize(glm::vec3(view.forward.x, 0.0f, view.forward.z) + 1e-4f) * (reach * 0.4f);
+    const glm::vec3 sun = environment_.sunDirection;
+    glm::mat4 lightView = glm::lookAtLH(centre + sun * radius * 3.0f, centre, glm::vec3(0, 1, 0));
+    // Moving the box only in whole texels keeps shadow edges from crawling as the car drives.
+    const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
+    glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
+    lightView =
+        glm::translate(glm::mat4(1.0f), glm::vec3(std::round(origin.x / texel) * texel - origin.x,
+                                                  std::round(origin.y / texel) * texel - origin.y, 0.0f)) *
+        lightView;
+    const glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, radius * 6.0f);
+    lightViewProjection_ = projection * lightView;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_.Use();
+    Uniform(depth_, "uViewProjection", lightViewProjection_);
+    batches_.Build(gather_.meshes(), Frustum(lightViewProjection_));
+    DrawBatchList(batches_, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode) {
+    const glm::ivec2 size = target_.size();
+    const auto x = static_cast<GLint>(std::lround(view.pixels.min.x * scale));
+    const auto w = static_cast<GLsizei>(std::lround(view.pixels.size().x * scale));
+    const auto h = static_cast<GLsizei>(std::lround(view.pixels.size().y * scale));
+    const auto y = static_cast<GLint>(size.y - std::lround(view.pixels.min.y * scale)) - h;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    glDisable(GL_DEPTH_TEST);
+    sky_.Use();
+    Uniform(sky_, "uInverseViewProjection", glm::inverse(view.viewProjection));
+    Uniform(sky_, "uHorizon", environment_.horizon);
+    Uniform(sky_, "uZenith", environment_.zenith);
+    Uniform(sky_, "uSunDirection", environment_.sunDirection);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++FrameDrawStats().drawCalls;
+    glEnable(GL_DEPTH_TEST);
+
+    batches_.Build(gather_.meshes(), Frustum(view.viewProjection));
+    if (batches_.batches().empty()) return;
+    mesh_.Use();
+    Uniform(mesh_, "uViewProjection", view.viewProjection);
+    Uniform(mesh_, "uLightViewProjection", lightViewProjection_);
+    Uniform(mesh_, "uSunDirection", environment_.sunDirection);
+    Uniform(mesh_, "uSunColor", environment_.sunColor);
+    Uniform(mesh_, "uSkyAmbient", environment_.skyAmbient);
+    Uniform(mesh_, "uGroundAmbient", environment_.groundAmbient);
+    Uniform(mesh_, "uEye", view.position);
+    Uniform(mesh_, "uFogColor", environment_.horizon);
+    glUniform1f(mesh_.Uniform("uFogStart"), view.farClip * environment_.fogStartFraction);
+    glUniform1f(mesh_.Uniform("uFogEnd"), view.farClip);
+    glUniform1i(mesh_.Uniform("uShadowMode"), shadowMode);
+    glUniform1f(mesh_.Uniform("uShadowTexel"),
+                shadowSize_ > 0 ? 1.0f / static_cast<float>(shadowSize_) : 0.0f);
+    glUniform1i(mesh_.Uniform("uShadowMap"), 0);
+    glUniform1i(mesh_.Uniform("uTexture"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
+    DrawBatchList(batches_, false);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawBatchList(const DrawBatches& batches, bool depthOnly) {
+    const auto& instances = batches.instances();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(GpuInstance)),
+                 instances.data(), GL_STREAM_DRAW);
+    const GLint textured = depthOnly ? -1 : mesh_.Uniform("uTextured");
+    bool blending = false;
+    for (const DrawBatch& b : batches.batches()) {
+        if (depthOnly && b.transparent) continue;
+        const ShapeBuffers& s = shapes_[static_cast<size_t>(b.shape)];
+        glBindVertexArray(s.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        SetInstanceAttributes(static_cast<size_t>(b.first));
+        if (!depthOnly) {
+            const GLuint texture = b.texture ? textures_.Get(*b.texture) : 0;
+            glUniform1i(textured, texture ? 1 : 0);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            if (b.transparent != blending) {
+                blending = b.transparent;
+                if (blending) {
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                    glDepthMask(GL_FALSE);
+                } else {
+                    glDisable(GL_BLEND);
+                    glDepthMask(GL_TRUE);
+                }
+            }
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_SHORT, nullptr, b.count);
+        DrawStats& stats = FrameDrawStats();
+        ++stats.drawCalls;
+        stats.instances += b.count;
+        stats.triangles += b.count * s.indexCount / 3;
+    }
+    if (blending) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
+}  // namespace cd

@@ -1,0 +1,75 @@
+// Draws the 3D view of a scene into the window: the shadow map of the sun, the view camera's picture
+// with sky and fog, and the inset cameras (the minimap) over it, at the settings of the quality level.
+// The interface is drawn afterwards, over all of it, at the window's full resolution.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/Scene.h"
+#include "platform/render/DrawBatches.h"
+#include "platform/render/FrameTarget.h"
+#include "platform/render/Gl.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/RenderQuality.h"
+#include "platform/render/RenderViews.h"
+#include "platform/render/SceneGather.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/TextureCache.h"
+
+namespace cd {
+
+/// The light and air of every scene: a late-morning sun over a hazy city.
+struct Environment {
+    glm::vec3 sunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, -0.4f));  ///< toward the sun
+    glm::vec3 sunColor{1.0f, 0.95f, 0.86f};
+    glm::vec3 skyAmbient{0.44f, 0.5f, 0.6f};
+    glm::vec3 groundAmbient{0.26f, 0.24f, 0.21f};
+    glm::vec3 horizon{0.74f, 0.83f, 0.92f};  ///< also the fog's colour, so far things fade into the sky
+    glm::vec3 zenith{0.27f, 0.5f, 0.86f};
+    float fogStartFraction = 0.35f;  ///< of the far clipping distance; the fog is whole at that distance
+};
+
+class SceneRenderer {
+  public:
+    explicit SceneRenderer(TextureCache& textures) : textures_(textures) {}
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool Init(std::string* error);
+    /// Draws the scene (or only the sky without one) and leaves the window's framebuffer bound.
+    void Draw(const Scene* scene, glm::ivec2 window, int qualityLevel);
+    /// The cameras of the last frame drawn, in window pixels: what a tap on the view points at.
+    const RenderViews& views() const { return views_; }
+
+  private:
+    struct ShapeBuffers {
+        GLuint vao = 0, vertices = 0, indices = 0;
+        GLsizei indexCount = 0;
+    };
+
+    void DrawShadowMap(const RenderQuality& quality);
+    void DrawView(const RenderView& view, float scale, int shadowMode);  ///< 0 none, 1 one tap, 2 soft
+    void DrawBatchList(const DrawBatches& batches, bool depthOnly);
+    void EnsureShadowMap(int size);
+
+    TextureCache& textures_;
+    Environment environment_;
+    ShaderProgram mesh_, depth_, sky_;
+    std::array<ShapeBuffers, kMeshShapeCount> shapes_{};
+    GLuint instanceBuffer_ = 0, skyVao_ = 0;
+    GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;
+    glm::mat4 lightViewProjection_{1.0f};
+    FrameTarget target_;
+    glm::ivec2 window_{0};
+    SceneGather gather_;
+    DrawBatches batches_;
+    RenderViews views_;
+};
+
+}  // namespace cd

@@ -1,0 +1,40 @@
+// Fills the frame's InputState (platform/input) from SDL: keys, the first game controller, every
+// touch, the mouse, the accelerometer and the window size; and turns navigation keys and gamepad
+// buttons into the interface's commands. The vehicle package's touch controls read the touches from
+// there and hit-test their own widgets, since Dear ImGui sees only one pointer.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/input/InputState.h"
+#include "platform/ui/UiNavigation.h"
+
+namespace cd {
+
+class SdlInput {
+  public:
+    SdlInput();
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    /// Starts a frame: the commands of the previous one are forgotten.
+    void BeginFrame() { commands_ = {}; }
+    /// One event of the frame.
+    void Handle(const SDL_Event& event);
+    /// After the events: the held state, read from SDL. Keys typed into a text field do not drive.
+    void EndFrame(SDL_Window* window, bool typing);
+
+    const UiCommands& commands() const { return commands_; }
+
+  private:
+    void OpenController(int index);
+    void SetTouch(SDL_FingerID id, glm::vec2 position);
+    void RemoveTouch(SDL_FingerID id);
+
+    UiCommands commands_;
+    SDL_GameController* controller_ = nullptr;
+    SDL_Sensor* accelerometer_ = nullptr;
+};
+
+}  // namespace cd
