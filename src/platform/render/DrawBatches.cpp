@@ -12,13 +12,17 @@ const std::string* TextureOf(const MeshInstance& m) {
 
 }  // namespace
 
-void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum) {
+void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
+                        float smallReach) {
+    constexpr float kSmall = 2.5f;
+    const float reach2 = smallReach * smallReach;
     textures_.clear();
     keys_.resize(meshes.size());
     // First the texture slot of each visible mesh (0 for none), as a key without the blend mode.
     for (size_t i = 0; i < meshes.size(); ++i) {
         const MeshInstance& m = meshes[i];
-        if (!frustum.Intersects(m.centre, m.radius)) {
+        const glm::vec3 away = m.centre - eye;
+        if ((m.radius < kSmall && glm::dot(away, away) > reach2) || !frustum.Intersects(m.centre, m.radius)) {
             keys_[i] = -1;
             continue;
         }

@@ -28,7 +28,10 @@ struct DrawBatch {
 
 class DrawBatches {
   public:
-    void Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum);
+    /// Props smaller than 2.5 m farther than `smallReach` from `eye` are left out: past that they
+    /// are a few pixels that cost as much as near ones.
+    void Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
+               float smallReach);
     const std::vector<GpuInstance>& instances() const { return instances_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
 

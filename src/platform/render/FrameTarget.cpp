@@ -38,7 +38,7 @@ void FrameTarget::Begin(glm::ivec2 window, float scale, int samples) {
             glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_DEPTH_COMPONENT24, size.x, size.y);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
-            if (use > 0 && size != window) {
+            if (use > 0) {
                 glGenFramebuffers(1, &resolveFbo_);
                 glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
                 glGenRenderbuffers(1, &resolveRb_);

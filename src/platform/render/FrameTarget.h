@@ -30,7 +30,9 @@ class FrameTarget {
     int samples_ = -1;
     bool direct_ = true;
     GLuint drawFbo_ = 0, colorRb_ = 0, depthRb_ = 0;
-    GLuint resolveFbo_ = 0, resolveRb_ = 0;  ///< a multisampled view is resolved here before it is stretched
+    /// A multisampled view is resolved here first: a resolving blit must keep the format, and the
+    /// window's may differ from ours.
+    GLuint resolveFbo_ = 0, resolveRb_ = 0;
 };
 
 }  // namespace cd

@@ -8,7 +8,6 @@ namespace cd {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kSegments = 24;  ///< around round shapes: smooth at city distances, cheap for thousands
 
 void Quad(MeshData& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
     const auto base = static_cast<uint16_t>(m.vertices.size());
@@ -31,17 +30,17 @@ void Triangle(MeshData& m, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
 }
 
 /// A disc at height y facing up (+1) or down (-1).
-void Disc(MeshData& m, float y, float radius, float facing) {
+void Disc(MeshData& m, int segments, float y, float radius, float facing) {
     const auto centre = static_cast<uint16_t>(m.vertices.size());
     const glm::vec3 n(0, facing, 0);
     m.vertices.push_back({{0, y, 0}, n, {0.5f, 0.5f}});
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / kSegments;
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / segments;
         m.vertices.push_back({{std::sin(a) * radius, y, std::cos(a) * radius},
                               n,
                               {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)}});
     }
-    for (int i = 0; i < kSegments; ++i) {
+    for (int i = 0; i < segments; ++i) {
         const auto a = static_cast<uint16_t>(centre + 1 + i), b = static_cast<uint16_t>(centre + 2 + i);
         if (facing > 0) {
             m.indices.insert(m.indices.end(), {centre, a, b});
@@ -53,21 +52,22 @@ void Disc(MeshData& m, float y, float radius, float facing) {
 
 /// A surface of revolution around Y through the profile points (radius, height), with normals given
 /// per profile point; rings are joined in order from bottom to top.
-void Revolve(MeshData& m, const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& normals) {
+void Revolve(MeshData& m, int segments, const std::vector<glm::vec2>& profile,
+             const std::vector<glm::vec2>& normals) {
     const auto base = static_cast<uint16_t>(m.vertices.size());
     const int rings = static_cast<int>(profile.size());
     for (int r = 0; r < rings; ++r) {
-        for (int i = 0; i <= kSegments; ++i) {
-            const float a = 2.0f * kPi * static_cast<float>(i) / kSegments;
+        for (int i = 0; i <= segments; ++i) {
+            const float a = 2.0f * kPi * static_cast<float>(i) / segments;
             const float s = std::sin(a), c = std::cos(a);
             const glm::vec3 p(s * profile[r].x, profile[r].y, c * profile[r].x);
             const glm::vec3 n = glm::normalize(glm::vec3(s * normals[r].x, normals[r].y, c * normals[r].x));
-            m.vertices.push_back({p, n, {static_cast<float>(i) / kSegments, profile[r].y + 0.5f}});
+            m.vertices.push_back({p, n, {static_cast<float>(i) / segments, profile[r].y + 0.5f}});
         }
     }
-    const int stride = kSegments + 1;
+    const int stride = segments + 1;
     for (int r = 0; r + 1 < rings; ++r) {
-        for (int i = 0; i < kSegments; ++i) {
+        for (int i = 0; i < segments; ++i) {
             const auto a = static_cast<uint16_t>(base + r * stride + i);
             const auto b = static_cast<uint16_t>(a + 1);
             const auto c = static_cast<uint16_t>(a + stride);
@@ -95,11 +95,11 @@ MeshData Plane() {
     return m;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int segments) {
     MeshData m;
-    Revolve(m, {{0.5f, -0.5f}, {0.5f, 0.5f}}, {{1, 0}, {1, 0}});
-    Disc(m, 0.5f, 0.5f, 1);
-    Disc(m, -0.5f, 0.5f, -1);
+    Revolve(m, segments, {{0.5f, -0.5f}, {0.5f, 0.5f}}, {{1, 0}, {1, 0}});
+    Disc(m, segments, 0.5f, 0.5f, 1);
+    Disc(m, segments, -0.5f, 0.5f, -1);
     return m;
 }
 
@@ -115,30 +115,30 @@ void SphereRings(std::vector<glm::vec2>& p, std::vector<glm::vec2>& n, float rad
     }
 }
 
-MeshData Sphere() {
+MeshData Sphere(int segments) {
     MeshData m;
     std::vector<glm::vec2> p, n;
-    SphereRings(p, n, 0.5f, 0, 0, kPi, 16);
-    Revolve(m, p, n);
+    SphereRings(p, n, 0.5f, 0, 0, kPi, segments * 2 / 3);
+    Revolve(m, segments, p, n);
     return m;
 }
 
-MeshData Cone() {
+MeshData Cone(int segments) {
     MeshData m;
     // The side's normal leans up by the slope: radius 0.5 over height 1.
     const glm::vec2 side = glm::normalize(glm::vec2(1.0f, 0.5f));
-    Revolve(m, {{0.5f, -0.5f}, {0.0f, 0.5f}}, {side, side});
-    Disc(m, -0.5f, 0.5f, -1);
+    Revolve(m, segments, {{0.5f, -0.5f}, {0.0f, 0.5f}}, {side, side});
+    Disc(m, segments, -0.5f, 0.5f, -1);
     return m;
 }
 
-MeshData Capsule() {
+MeshData Capsule(int segments) {
     MeshData m;
     std::vector<glm::vec2> p, n;
     const float r = 0.25f;
-    SphereRings(p, n, r, -0.5f + r, 0, kPi / 2, 8);
-    SphereRings(p, n, r, 0.5f - r, kPi / 2, kPi, 8);
-    Revolve(m, p, n);
+    SphereRings(p, n, r, -0.5f + r, 0, kPi / 2, segments / 3);
+    SphereRings(p, n, r, 0.5f - r, kPi / 2, kPi, segments / 3);
+    Revolve(m, segments, p, n);
     return m;
 }
 
@@ -157,20 +157,20 @@ MeshData Wedge() {
 
 }  // namespace
 
-MeshData BuildPrimitive(MeshShape shape) {
+MeshData BuildPrimitive(MeshShape shape, int segments) {
     switch (shape) {
         case MeshShape::Box:
             return Box();
         case MeshShape::Plane:
             return Plane();
         case MeshShape::Cylinder:
-            return Cylinder();
+            return Cylinder(segments);
         case MeshShape::Sphere:
-            return Sphere();
+            return Sphere(segments);
         case MeshShape::Cone:
-            return Cone();
+            return Cone(segments);
         case MeshShape::Capsule:
-            return Capsule();
+            return Capsule(segments);
         case MeshShape::Wedge:
             return Wedge();
     }

@@ -30,6 +30,9 @@ constexpr std::array<MeshShape, kMeshShapeCount> kMeshShapes = {
     MeshShape::Box,  MeshShape::Plane,   MeshShape::Cylinder, MeshShape::Sphere,
     MeshShape::Cone, MeshShape::Capsule, MeshShape::Wedge};
 
-MeshData BuildPrimitive(MeshShape shape);
+/// Sides of round shapes at full detail and at low detail (quality levels 0 and 1).
+constexpr int kFullSegments = 24, kLowSegments = 10;
+
+MeshData BuildPrimitive(MeshShape shape, int segments = kFullSegments);
 
 }  // namespace cd

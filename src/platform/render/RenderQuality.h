@@ -10,6 +10,8 @@ struct RenderQuality {
     int shadowMapSize;     ///< texels per side; 0 for no shadows
     float shadowDistance;  ///< metres from the eye that shadows reach
     bool softShadows;      ///< several filtered taps per pixel instead of one
+    bool fullDetail;       ///< round shapes with 24 sides; otherwise 10
+    float smallPropReach;  ///< of the far clipping distance that props under 2.5 m are drawn to
 };
 
 /// The settings of a level; levels outside 0 to 5 are clamped.

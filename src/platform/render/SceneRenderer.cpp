@@ -34,10 +34,12 @@ void Uniform(const ShaderProgram& p, const char* name, const glm::mat4& m) {
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    for (ShapeBuffers& s : shapes_) {
-        glDeleteVertexArrays(1, &s.vao);
-        glDeleteBuffers(1, &s.vertices);
-        glDeleteBuffers(1, &s.indices);
+    for (auto& detail : shapes_) {
+        for (ShapeBuffers& s : detail) {
+            glDeleteVertexArrays(1, &s.vao);
+            glDeleteBuffers(1, &s.vertices);
+            glDeleteBuffers(1, &s.indices);
+        }
     }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
@@ -52,36 +54,39 @@ bool SceneRenderer::Init(std::string* error) {
         return false;
     }
     glGenBuffers(1, &instanceBuffer_);
-    for (MeshShape shape : kMeshShapes) {
-        const MeshData data = BuildPrimitive(shape);
-        ShapeBuffers& s = shapes_[static_cast<size_t>(shape)];
-        glGenVertexArrays(1, &s.vao);
-        glBindVertexArray(s.vao);
-        glGenBuffers(1, &s.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
-        glGenBuffers(1, &s.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        s.indexCount = static_cast<GLsizei>(data.indices.size());
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint location = kInstanceLocation; location <= kColorLocation; ++location) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribDivisor(location, 1);
+    for (size_t detail = 0; detail < shapes_.size(); ++detail) {
+        for (MeshShape shape : kMeshShapes) {
+            const MeshData data = BuildPrimitive(shape, detail == 0 ? kLowSegments : kFullSegments);
+            ShapeBuffers& s = shapes_[detail][static_cast<size_t>(shape)];
+            glGenVertexArrays(1, &s.vao);
+            glBindVertexArray(s.vao);
+            glGenBuffers(1, &s.vertices);
+            glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                         data.vertices.data(), GL_STATIC_DRAW);
+            const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+            glGenBuffers(1, &s.indices);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)), data.indices.data(),
+                         GL_STATIC_DRAW);
+            s.indexCount = static_cast<GLsizei>(data.indices.size());
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+            for (GLuint location = kInstanceLocation; location <= kColorLocation; ++location) {
+                glEnableVertexAttribArray(location);
+                glVertexAttribDivisor(location, 1);
+            }
+            SetInstanceAttributes(0);
         }
-        SetInstanceAttributes(0);
     }
     glGenVertexArrays(1, &skyVao_);
     glBindVertexArray(0);
@@ -115,6 +120,8 @@ void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel
     gather_.Collect(scene);
     ChooseViews(gather_, glm::vec2(window), &views_);
     const RenderQuality& quality = QualitySettings(qualityLevel);
+    detail_ = quality.fullDetail ? 1 : 0;
+    smallReach_ = quality.smallPropReach * views_.main.farClip;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -165,7 +172,8 @@ void SceneRenderer::DrawShadowMap(const RenderQuality& quality) {
     glPolygonOffset(1.5f, 3.0f);
     depth_.Use();
     Uniform(depth_, "uViewProjection", lightViewProjection_);
-    batches_.Build(gather_.meshes(), Frustum(lightViewProjection_));
+    batches_.Build(gather_.meshes(), Frustum(lightViewProjection_), view.position,
+                   std::min(smallReach_, reach));
     DrawBatchList(batches_, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -189,11 +197,17 @@ void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode
     Uniform(sky_, "uZenith", environment_.zenith);
     Uniform(sky_, "uSunDirection", environment_.sunDirection);
     glBindVertexArray(skyVao_);
+    glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++FrameDrawStats().drawCalls;
+    glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
 
-    batches_.Build(gather_.meshes(), Frustum(view.viewProjection));
+    // Insets (the minimap, from high above) keep the main view's reach around their own eye's foot.
+    const glm::vec3 ground(view.position.x, views_.main.position.y, view.position.z);
+    batches_.Build(gather_.meshes(), Frustum(view.viewProjection),
+                   view.camera == views_.main.camera ? view.position : ground,
+                   view.camera == views_.main.camera ? smallReach_ : std::max(smallReach_, view.farClip));
     if (batches_.batches().empty()) return;
     mesh_.Use();
     Uniform(mesh_, "uViewProjection", view.viewProjection);
@@ -226,7 +240,7 @@ void SceneRenderer::DrawBatchList(const DrawBatches& batches, bool depthOnly) {
     bool blending = false;
     for (const DrawBatch& b : batches.batches()) {
         if (depthOnly && b.transparent) continue;
-        const ShapeBuffers& s = shapes_[static_cast<size_t>(b.shape)];
+        const ShapeBuffers& s = shapes_[static_cast<size_t>(detail_)][static_cast<size_t>(b.shape)];
         glBindVertexArray(s.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         SetInstanceAttributes(static_cast<size_t>(b.first));

@@ -24,10 +24,10 @@ namespace cd {
 
 /// The light and air of every scene: a late-morning sun over a hazy city.
 struct Environment {
-    glm::vec3 sunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, -0.4f));  ///< toward the sun
-    glm::vec3 sunColor{1.0f, 0.95f, 0.86f};
-    glm::vec3 skyAmbient{0.44f, 0.5f, 0.6f};
-    glm::vec3 groundAmbient{0.26f, 0.24f, 0.21f};
+    glm::vec3 sunDirection = glm::normalize(glm::vec3(-0.45f, 0.78f, -0.43f));  ///< toward the sun
+    glm::vec3 sunColor{0.9f, 0.86f, 0.78f};
+    glm::vec3 skyAmbient{0.56f, 0.6f, 0.68f};
+    glm::vec3 groundAmbient{0.36f, 0.34f, 0.31f};
     glm::vec3 horizon{0.74f, 0.83f, 0.92f};  ///< also the fog's colour, so far things fade into the sky
     glm::vec3 zenith{0.27f, 0.5f, 0.86f};
     float fogStartFraction = 0.35f;  ///< of the far clipping distance; the fog is whole at that distance
@@ -60,7 +60,9 @@ class SceneRenderer {
     TextureCache& textures_;
     Environment environment_;
     ShaderProgram mesh_, depth_, sky_;
-    std::array<ShapeBuffers, kMeshShapeCount> shapes_{};
+    std::array<std::array<ShapeBuffers, kMeshShapeCount>, 2> shapes_{};  ///< low detail, full detail
+    int detail_ = 1;
+    float smallReach_ = 0.0f;
     GLuint instanceBuffer_ = 0, skyVao_ = 0;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;

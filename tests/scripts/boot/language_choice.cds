@@ -5,7 +5,7 @@ set int Koniler 0
 set int kalite 3
 set int FPSsayaci 1
 mark
-click @Canvas/DilSistemi/Portekizce
+click @Canvas/DilSistemi/Diller/Portekizce
 expect scene AnaMenu
 expect int DilAyari 6
 expect int ilkekran 1
