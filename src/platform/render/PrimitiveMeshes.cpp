@@ -103,22 +103,22 @@ MeshData Cylinder(int segments) {
     return m;
 }
 
-/// Rings of a sphere of `radius` around (0, centreY), from angle `from` to `to` (radians from the
-/// bottom pole), appended to a profile.
-void SphereRings(std::vector<glm::vec2>& p, std::vector<glm::vec2>& n, float radius, float centreY,
-                 float from, float to, int steps) {
+/// Rings of an ellipsoid with radii `rx` across and `ry` up around (0, centreY), from angle `from` to
+/// `to` (radians from the bottom pole), appended to a profile.
+void SphereRings(std::vector<glm::vec2>& p, std::vector<glm::vec2>& n, float rx, float ry, float centreY, float from,
+                 float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
         const float a = from + (to - from) * static_cast<float>(i) / steps;
         const glm::vec2 dir(std::sin(a), -std::cos(a));
-        p.push_back({dir.x * radius, centreY + dir.y * radius});
-        n.push_back(dir);
+        p.push_back({dir.x * rx, centreY + dir.y * ry});
+        n.push_back(glm::normalize(glm::vec2(dir.x / rx, dir.y / ry)));
     }
 }
 
 MeshData Sphere(int segments) {
     MeshData m;
     std::vector<glm::vec2> p, n;
-    SphereRings(p, n, 0.5f, 0, 0, kPi, segments * 2 / 3);
+    SphereRings(p, n, 0.5f, 0.5f, 0, 0, kPi, segments * 2 / 3);
     Revolve(m, segments, p, n);
     return m;
 }
@@ -135,9 +135,9 @@ MeshData Cone(int segments) {
 MeshData Capsule(int segments) {
     MeshData m;
     std::vector<glm::vec2> p, n;
-    const float r = 0.25f;
-    SphereRings(p, n, r, -0.5f + r, 0, kPi / 2, segments / 3);
-    SphereRings(p, n, r, 0.5f - r, kPi / 2, kPi, segments / 3);
+    const float ends = 0.25f;  ///< of the height each rounded end takes
+    SphereRings(p, n, 0.5f, ends, -0.5f + ends, 0, kPi / 2, segments / 3);
+    SphereRings(p, n, 0.5f, ends, 0.5f - ends, kPi / 2, kPi, segments / 3);
     Revolve(m, segments, p, n);
     return m;
 }

@@ -1,7 +1,8 @@
 // The geometry of the primitive shapes a scene's meshes name. Each fits the unit box centred on the
 // origin (a plane lies in it at y = 0), so one mesh serves every size: the renderer scales it by the
-// mesh part's size and the object's transform. A capsule is two hemispheres on a cylinder, twice as
-// tall as wide inside that box; scaled to another ratio its ends flatten, as a stretched sphere does.
+// mesh part's size and the object's transform. A capsule is a cylinder with rounded ends that take a
+// quarter of its height each: round at twice as tall as wide (a pedestrian), squashed or stretched a
+// little at other ratios.
 #pragma once
 
 #include <array>

@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"unknown prefab", R"({"objects": [{"prefab": "Missing", "name": "X"}]})", "no prefab \"Missing\""},
         BadScene{"prefab name with a path", R"({"objects": [{"prefab": "../Acilis", "name": "X"}]})",
                  "prefab names are letters, digits and underscores"},
-        BadScene{"object without a name", R"({"objects": [{"tag": "x"}]})", "every object needs a non-empty name"}),
+        BadScene{"object without a name", R"({"objects": [{"tag": "x"}]})", "every object needs a non-empty name"},
+        BadScene{"cancel mark on a label", R"({"objects": [{"name": "L", "ui": {"type": "label", "cancel": true}}]})",
+                 "object \"L\", field \"ui.cancel\": only a button can be a screen's cancel"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
         std::string name = info.param.what;
         for (char& ch : name) {
