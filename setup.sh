@@ -16,7 +16,7 @@ packages=(
   build-essential cmake pkg-config git
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libimgui-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libimgui-dev libstb-dev libpng-dev fonts-dejavu-core
   libbullet-dev
   xvfb xauth
 )

@@ -175,12 +175,7 @@ void UiScreen::ChangeFocus(ObjectNode* node) {
 
 UiScreen::Pointer UiScreen::Interact(Scene* scene, glm::vec2 screen, const UiCommands& commands) {
     Pointer result;
-    if (scene != scene_) {
-        scene_ = scene;
-        focus_ = pressed_ = nullptr;
-        hits_.clear();
-        if (SDL_IsTextInputActive()) SDL_StopTextInput();
-    }
+    Track(scene);
     if (!scene) return result;
     Layout(*scene, screen);
     const ImGuiIO& io = ImGui::GetIO();
@@ -258,11 +253,18 @@ UiScreen::Pointer UiScreen::Interact(Scene* scene, glm::vec2 screen, const UiCom
 
 // ---- Drawing -----------------------------------------------------------------------------------------
 
+void UiScreen::Track(const Scene* scene) {
+    if (scene == scene_) return;
+    // A new scene: what was pressed or focused belonged to the old one.
+    scene_ = scene;
+    focus_ = pressed_ = nullptr;
+    hits_.clear();
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
 void UiScreen::Draw(Scene* scene, glm::vec2 screen, const UiFonts& fonts) {
-    if (scene != scene_ || !scene) {
-        hits_.clear();
-        return;
-    }
+    Track(scene);
+    if (!scene) return;
     Layout(*scene, screen);
     const float scale = UiScale(screen);
     ImGui::SetNextWindowPos(ImVec2(0, 0));

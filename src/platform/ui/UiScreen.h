@@ -40,6 +40,7 @@ class UiScreen {
         ScreenRect clip;  ///< the part of the screen its scrolling panels let it be seen in
     };
 
+    void Track(const Scene* scene);
     void Layout(Scene& scene, glm::vec2 screen);
     void LayoutNode(ObjectNode* node, glm::vec2 screen, ScreenRect clip);
     const Hit* TopmostAt(glm::vec2 p) const;

@@ -263,12 +263,14 @@ bool GameWindow::Screenshot(const std::filesystem::path& file, std::string* erro
 
 /// The game's own loop: until the window closes or the game quits (or N frames for a screenshot).
 int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, std::ostream& out,
-             CarEngineSound& engine) {
+             MixerAudio& mixer) {
     std::string error;
     if (!game.Start(&error)) {
         out << "citydrive: the game did not start: " << error << "\n";
         return 1;
     }
+    mixer.SetListenerVolume(game.runtime().listenerVolume);
+    CarEngineSound engine(mixer);
     const bool fixed = !options.screenshot.empty() || options.frames >= 0;
     FramePacer pacer;
     double elapsed = kFixedStep;
@@ -345,11 +347,10 @@ int RunWindowed(HostOptions host, const WindowOptions& options, std::ostream& ou
     DesktopLinks links(report);
     host.audio = &tee;
     host.desktop = &links;
-    CarEngineSound engine(mixer);
     if (!options.script.empty()) host.deterministic = true;
     GameHost game(host);
     if (!options.script.empty()) return PlayScript(window, game, recording, options, out);
-    return PlayGame(window, game, options, out, engine);
+    return PlayGame(window, game, options, out, mixer);
 }
 
 }  // namespace cd
