@@ -11,6 +11,8 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/headless/HeadlessPlayer.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/physics/BulletPhysics.h"
+#include "platform/vehicle/VehicleSystem.h"
 
 namespace cd {
 
@@ -110,6 +112,11 @@ int RunCityDrive(int argc, char** argv) {
 
     RecordingAudio audio;
     host.audio = &audio;
+    BulletPhysics physics;
+    VehicleSystem vehicles;
+    physics.SetStepHook(&vehicles);
+    host.physics = &physics;
+    host.vehicle = &vehicles;
     int code = 0;
     {
         if (!o.script.empty()) {
