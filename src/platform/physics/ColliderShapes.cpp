@@ -13,7 +13,9 @@ namespace cd {
 namespace {
 
 btCollisionShape* MeshShapeOf(const MeshPart& mesh, Vec3 scale, bool convexOnly, ShapeStore& store) {
-    if (mesh.shape == MeshShape::Box) return store.Keep(std::make_unique<btBoxShape>(ToBt(mesh.size * scale * 0.5f)));
+    if (convexOnly && mesh.shape == MeshShape::Box) {
+        return store.Keep(std::make_unique<btBoxShape>(ToBt(mesh.size * scale * 0.5f)));
+    }
     const Triangles triangles = PrimitiveTriangles(mesh.shape, mesh.size * scale);
     if (convexOnly) {
         auto hull = std::make_unique<btConvexHullShape>();

@@ -22,9 +22,10 @@ struct ShapeStore {
 };
 
 /// The shape of `node`'s collider, scaled by `worldScale`. A mesh collider takes the object's mesh
-/// primitive: a box mesh becomes a box, anything else its triangles (static colliders) or their
-/// convex hull (`convexOnly`: colliders that move with a body). Returns nullptr, with `*problem` set,
-/// for a mesh collider on an object without a mesh.
+/// primitive: its triangles when static (roads and ground: rays and wheels meet triangles exactly,
+/// where a huge box shape lets them slip through), or, for colliders that move with a body
+/// (`convexOnly`), a box for a box mesh and the convex hull of the triangles otherwise. Returns
+/// nullptr, with `*problem` set, for a mesh collider on an object without a mesh.
 btCollisionShape* MakeColliderShape(const ObjectNode& node, Vec3 worldScale, bool convexOnly, ShapeStore& store,
                                     const char** problem);
 
