@@ -224,7 +224,13 @@ void PhysicsWorld::MakeBody(Record& r) {
         }
         if (problem) Log("physics: object \"" + Scene::PathOf(n) + "\" " + problem + "; it takes no part in physics");
     }
-    btCompoundShape* shape = compound.get();
+    // A lone collider at the body's origin is used as it is: Bullet runs continuous collision (which
+    // keeps small fast bodies from passing through walls) only for convex shapes, never for compounds.
+    btCollisionShape* shape = compound.get();
+    const bool lone = compound->getNumChildShapes() == 1 && compound->getChildShape(0)->isConvex() &&
+                      r.childPoses[0].getOrigin().length2() < 1e-10f &&
+                      r.childPoses[0].getRotation().getAngle() < 1e-5f;
+    if (lone) shape = compound->getChildShape(0);
     shapes_.Keep(std::move(compound));
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape);
     info.m_friction = 0.8f;
@@ -389,9 +395,10 @@ void PhysicsWorld::SweepFastBodies() {
         if (!body || !r->inWorld || r->trigger || r->colliders.empty() || r->node->body->kinematic) continue;
         const btTransform& now = body->getWorldTransform();
         if ((now.getOrigin() - r->before.getOrigin()).length2() < kSweepDistance * kSweepDistance) continue;
-        const auto* compound = static_cast<const btCompoundShape*>(body->getCollisionShape());
-        for (int c = 0; c < compound->getNumChildShapes(); ++c) {
-            const btCollisionShape* shape = compound->getChildShape(c);
+        const btCollisionShape* top = body->getCollisionShape();
+        const auto* compound = top->isCompound() ? static_cast<const btCompoundShape*>(top) : nullptr;
+        for (int c = 0, n = compound ? compound->getNumChildShapes() : 1; c < n; ++c) {
+            const btCollisionShape* shape = compound ? compound->getChildShape(c) : top;
             if (!shape->isConvex()) continue;
             TriggerSweep sweep;
             sweep.hits = &sweepHits_;

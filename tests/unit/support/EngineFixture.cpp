@@ -49,6 +49,8 @@ void Probe::Update() {
 
 void Probe::LateUpdate() { Calls().push_back(name + ".LateUpdate"); }
 void Probe::TriggerEnter(SceneObject other) { Calls().push_back(name + ".TriggerEnter " + other.tag()); }
+void Probe::TriggerExit(SceneObject other) { Calls().push_back(name + ".TriggerExit " + other.tag()); }
+void Probe::CollisionBegin(SceneObject other) { Calls().push_back(name + ".CollisionBegin " + other.tag()); }
 void Probe::Tap() { Calls().push_back(name + ".Tap"); }
 void Probe::Poke() { Calls().push_back(name + ".Poke"); }
 

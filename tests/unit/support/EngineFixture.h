@@ -35,6 +35,8 @@ public:
     void Update() override;
     void LateUpdate() override;
     void TriggerEnter(SceneObject other) override;
+    void TriggerExit(SceneObject other) override;
+    void CollisionBegin(SceneObject other) override;
     void Tap() override;
     void Poke();
 
