@@ -19,14 +19,15 @@ namespace {
 
 constexpr int kTraffic = 60;
 
-std::string Props(const std::string& name, const std::string& collider, int count, float spacing, float offset) {
+std::string Props(const std::string& name, const std::string& collider, int count, float spacing,
+                  float offset) {
     std::string out;
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     for (int i = 0; i < count; ++i) {
         const float x = -400 + offset + spacing * static_cast<float>(i % side);
         const float z = -400 + offset + spacing * static_cast<float>(i / side);
-        out += R"(,{"name": ")" + name + std::to_string(i) + R"(", "position": [)" + std::to_string(x) + ", 0.5, " +
-               std::to_string(z) + R"(], "collider": )" + collider + "}";
+        out += R"(,{"name": ")" + name + std::to_string(i) + R"(", "position": [)" + std::to_string(x) +
+               ", 0.5, " + std::to_string(z) + R"(], "collider": )" + collider + "}";
     }
     return out;
 }
@@ -35,17 +36,19 @@ std::filesystem::path WriteCity() {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "citydrive-bench-physics";
     std::filesystem::create_directories(dir / "scenes" / "prefabs");
     const std::filesystem::path source = std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "prefabs";
-    std::string objects = R"({"name": "Zemin", "mesh": {"shape": "plane", "size": [1000, 0, 1000]}, "collider": {"shape": "mesh"}})";
+    std::string objects =
+        R"({"name": "Zemin", "mesh": {"shape": "plane", "size": [1000, 0, 1000]}, "collider": {"shape": "mesh"}})";
     int slot = 0;
     for (const char* car : {"1", "2", "22", "3", "4", "5", "6", "7"}) {
         std::filesystem::copy_file(source / (std::string("Araba") + car + ".json"),
                                    dir / "scenes" / "prefabs" / (std::string("Araba") + car + ".json"),
                                    std::filesystem::copy_options::overwrite_existing);
-        objects += R"(,{"prefab": "Araba)" + std::string(car) + R"(", "position": [)" + std::to_string(-40 + 10 * slot++) +
-                   ", 0.45, 0]}";
+        objects += R"(,{"prefab": "Araba)" + std::string(car) + R"(", "position": [)" +
+                   std::to_string(-40 + 10 * slot++) + ", 0.45, 0]}";
     }
     for (int i = 0; i < kTraffic; ++i) {
-        objects += R"(,{"name": "Trafik)" + std::to_string(i) + R"(", "tag": "Trafik Arabalar", "body": {"mass": 1200, "kinematic": true},
+        objects += R"(,{"name": "Trafik)" + std::to_string(i) +
+                   R"(", "tag": "Trafik Arabalar", "body": {"mass": 1200, "kinematic": true},
                        "collider": {"shape": "box", "size": [1.8, 1.5, 4.2], "center": [0, 0.75, 0]}})";
     }
     objects += Props("Agac", R"({"shape": "cylinder", "radius": 0.3, "height": 4})", 300, 40, 5);
@@ -69,13 +72,15 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
     runtime.physics = &physics;
     runtime.vehicle = &vehicles;
     std::string error;
-    if (!runtime.Open({dir / "scenes", dir / "assets", dir / "generated"}, &error) || !runtime.LoadSceneNow("Sehir", &error)) {
+    if (!runtime.Open({dir / "scenes", dir / "assets", dir / "generated"}, &error) ||
+        !runtime.LoadSceneNow("Sehir", &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     Scene& scene = *runtime.scene();
     std::vector<SceneObject> traffic;
-    for (int i = 0; i < kTraffic; ++i) traffic.emplace_back(scene.FindPath("Trafik" + std::to_string(i)));
+    for (int i = 0; i < kTraffic; ++i)
+        traffic.emplace_back(scene.FindPath("Trafik" + std::to_string(i)));
     vehicles.SetDriverInput(0.6f, 0.3f, 0, 0);
     double t = 0;
     auto moveTraffic = [&] {

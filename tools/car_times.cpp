@@ -30,7 +30,8 @@ int main() {
     physics.SetStepHook(&vehicles);
     runtime.physics = &physics;
     runtime.vehicle = &vehicles;
-    runtime.AddLogSink([](std::string_view line) { std::fprintf(stderr, "log: %.*s\n", int(line.size()), line.data()); });
+    runtime.AddLogSink(
+        [](std::string_view line) { std::fprintf(stderr, "log: %.*s\n", int(line.size()), line.data()); });
     std::string error;
     const std::filesystem::path source = CITYDRIVE_SOURCE_DIR;
     if (!runtime.Open({source / "scenes", source / "assets", CITYDRIVE_GENERATED_DIR}, &error)) {
@@ -56,7 +57,8 @@ int main() {
             if (to200 < 0 && kmh > 200) to200 = frame * kFrame;
         }
         auto shown = [](float t) { return t < 0 ? std::string("—") : std::to_string(t).substr(0, 4) + " s"; };
-        std::printf("| %d | %s | %s | %.0f km/h |\n", car, shown(to100).c_str(), shown(to200).c_str(), fastest);
+        std::printf("| %d | %s | %s | %.0f km/h |\n", car, shown(to100).c_str(), shown(to200).c_str(),
+                    fastest);
     }
     runtime.UnloadScene();
     runtime.Uninstall();

@@ -36,7 +36,7 @@ void SetSteeringMode(int mode);
 /// the camera `disabledPriority`, so any other active camera of higher priority takes the view; a show
 /// camera activated with a higher priority than the vehicle camera's takes it in any case.
 class VehicleCamera : public Component {
-public:
+  public:
     SceneObject target;               ///< the car followed; unset: the player's active car
     float distance = 6.0f;            ///< metres behind the car
     float height = 2.2f;              ///< metres above the car's origin
@@ -52,7 +52,7 @@ public:
 
     bool lookingBack() const { return lookingBack_; }
 
-private:
+  private:
     friend struct VehicleCameraAccess;
     int32_t priority_ = 0;  ///< the camera's own priority, taken when the component is created
     bool lookingBack_ = false;
@@ -64,7 +64,7 @@ private:
 /// Speed and gear of the player's active car, on a gauge and two labels. Its frame step turns it off
 /// when the package shows no on-screen interface, and otherwise refreshes the readings.
 class VehicleDashboard : public Component {
-public:
+  public:
     Slider speedGauge;          ///< the speedometer: a gauge widget whose value is km/h
     TextLabel speedLabel;       ///< km/h in digits
     TextLabel gearLabel;        ///< "R" or the forward gear, "1" up
@@ -87,13 +87,13 @@ public:
     /// The gear of the last refresh: -1 reverse, 1 and up forward.
     int gear() const { return gear_; }
 
-protected:
+  protected:
     bool InterfaceOff() const { return interfaceOff; }
     /// Reads the player's active car; with no active car, or one that takes no control, the readings
     /// keep their values.
     void RefreshReadings();
 
-private:
+  private:
     float speedKmh_ = 0.0f;
     int gear_ = 1;
 };
@@ -106,18 +106,18 @@ private:
 /// joystick); gas, brake, handbrake and gear show in every mode. Keyboard and gamepad drive in every
 /// mode as well.
 class TouchControlPanel : public Component {
-public:
-    SceneObject gas;            ///< full throttle while pressed
-    SceneObject gradualGas;     ///< a pedal: throttle by how high on it the finger is
+  public:
+    SceneObject gas;         ///< full throttle while pressed
+    SceneObject gradualGas;  ///< a pedal: throttle by how high on it the finger is
     SceneObject left;
     SceneObject right;
     SceneObject brake;
     SceneObject steeringWheel;  ///< steers by the finger's angle around its centre
     SceneObject handbrake;
     SceneObject boost;
-    SceneObject wheelBoost;     ///< the boost button placed by the steering wheel
-    SceneObject gear;           ///< switches between forward and reverse
-    SceneObject joystick;       ///< steers and drives by the finger's offset from its centre
+    SceneObject wheelBoost;        ///< the boost button placed by the steering wheel
+    SceneObject gear;              ///< switches between forward and reverse
+    SceneObject joystick;          ///< steers and drives by the finger's offset from its centre
     bool mobileControls = true;    ///< the package is configured for on-screen controls
     float tiltSensitivity = 2.0f;  ///< full lock at 1 / tiltSensitivity g of sideways tilt
 
@@ -146,12 +146,12 @@ public:
     /// The steering mode whose control set is shown, -1 before the panel's start.
     int shownMode() const { return shownMode_; }
 
-protected:
+  protected:
     /// The package's start: without mobile controls, hides every control that is set and switches the
     /// panel off; otherwise remembers where the brake stands and shows the current mode's controls.
     void PackageStart();
 
-private:
+  private:
     void ShowMode(int mode);
     Vec4 brakeAnchor_{0.5f};  ///< where the brake stood at the start, to which the modes but tilt return it
     glm::vec2 brakePivot_{0.5f}, brakePos_{0.0f};

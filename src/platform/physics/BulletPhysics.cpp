@@ -29,7 +29,8 @@ void BulletPhysics::ObjectMoved(ObjectNode& node) {
     if (world_ && node.scene == scene_) world_->ObjectMoved(node);
 }
 
-ObjectNode* BulletPhysics::Pick(const Scene& scene, glm::vec3 origin, glm::vec3 direction, float maxDistance) {
+ObjectNode* BulletPhysics::Pick(const Scene& scene, glm::vec3 origin, glm::vec3 direction,
+                                float maxDistance) {
     if (&scene != scene_) return nullptr;
     return world_->Pick(origin, direction, maxDistance);
 }

@@ -10,13 +10,13 @@ namespace cd {
 
 /// What runs in the physics phase just before the world steps (the vehicle package's driving input).
 class PhysicsStepHook {
-public:
+  public:
     virtual ~PhysicsStepHook() = default;
     virtual void BeforeStep(Scene& scene, float scaledDeltaTime) = 0;
 };
 
 class BulletPhysics : public PhysicsBackend {
-public:
+  public:
     void SceneLoaded(Scene& scene) override;
     void SceneUnloading(Scene& scene) override;
     void Step(Scene& scene, float scaledDeltaTime) override;
@@ -28,7 +28,7 @@ public:
     /// The world of the loaded scene, or nullptr between scenes.
     PhysicsWorld* world() const { return world_.get(); }
 
-private:
+  private:
     std::unique_ptr<PhysicsWorld> world_;
     const Scene* scene_ = nullptr;
     PhysicsStepHook* hook_ = nullptr;

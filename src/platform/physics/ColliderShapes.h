@@ -26,7 +26,7 @@ struct ShapeStore {
 /// where a huge box shape lets them slip through), or, for colliders that move with a body
 /// (`convexOnly`), a box for a box mesh and the convex hull of the triangles otherwise. Returns
 /// nullptr, with `*problem` set, for a mesh collider on an object without a mesh.
-btCollisionShape* MakeColliderShape(const ObjectNode& node, Vec3 worldScale, bool convexOnly, ShapeStore& store,
-                                    const char** problem);
+btCollisionShape* MakeColliderShape(const ObjectNode& node, Vec3 worldScale, bool convexOnly,
+                                    ShapeStore& store, const char** problem);
 
 }  // namespace cd

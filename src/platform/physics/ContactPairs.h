@@ -10,7 +10,7 @@
 namespace cd {
 
 class ContactPairs {
-public:
+  public:
     static uint64_t Key(uint32_t a, uint32_t b) {
         if (a > b) std::swap(a, b);
         return (static_cast<uint64_t>(a) << 32) | b;
@@ -46,7 +46,7 @@ public:
         return std::binary_search(previous_.begin(), previous_.end(), Key(a, b));
     }
 
-private:
+  private:
     std::vector<uint64_t> previous_;
     std::vector<uint64_t> current_;
 };

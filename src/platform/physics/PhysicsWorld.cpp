@@ -25,10 +25,14 @@ enum Group : int {
 
 int MaskOf(int group) {
     switch (group) {
-        case kStatic: return kDynamic | kMovingTrigger;
-        case kKinematic: return kDynamic | kStaticTrigger | kMovingTrigger;
-        case kStaticTrigger: return kDynamic | kKinematic | kMovingTrigger;
-        default: return kEverything;
+        case kStatic:
+            return kDynamic | kMovingTrigger;
+        case kKinematic:
+            return kDynamic | kStaticTrigger | kMovingTrigger;
+        case kStaticTrigger:
+            return kDynamic | kKinematic | kMovingTrigger;
+        default:
+            return kEverything;
     }
 }
 
@@ -53,7 +57,9 @@ Pose ColliderPose(const ObjectNode& node) {
             Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2])))};
 }
 
-btTransform ObjectPose(const ObjectNode& node) { return ToBt(WorldPosition(&node), WorldRotation(&node)); }
+btTransform ObjectPose(const ObjectNode& node) {
+    return ToBt(WorldPosition(&node), WorldRotation(&node));
+}
 
 void ComeToRest(btRigidBody& body, const btTransform& pose) {
     body.setWorldTransform(pose);
@@ -101,13 +107,13 @@ struct PhysicsWorld::Record {
     Record* owner = nullptr;     ///< followers: the body they ride on
     btTransform offset;          ///< followers: the pose in the owner's frame
     std::unique_ptr<btCollisionObject> object;
-    std::vector<uint32_t> colliders;  ///< bodies: one per compound child; others: their one collider
+    std::vector<uint32_t> colliders;      ///< bodies: one per compound child; others: their one collider
     std::vector<btTransform> childPoses;  ///< bodies: the compound's child poses, for sweeps
     bool trigger = false;
     BodyAction* action = nullptr;
     bool inWorld = false;
     int group = kStatic;
-    btTransform before;  ///< the pose at the start of the current sub-step
+    btTransform before;                ///< the pose at the start of the current sub-step
     std::vector<ObjectNode*> pending;  ///< bodies, while the world is built: the colliders of the subtree
 
     btRigidBody* body() const { return kind == Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
@@ -124,7 +130,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     // Static colliders never move by themselves: their bounds are updated only when code moves them.
     world_->setForceUpdateAllAabbs(false);
 
-    for (ObjectNode* root : scene.roots()) Build(root, nullptr);
+    for (ObjectNode* root : scene.roots())
+        Build(root, nullptr);
     // Index loop: making a body adds the records of the triggers it carries.
     for (size_t i = 0; i < records_.size(); ++i) {
         if (records_[i]->kind == Record::Body) MakeBody(*records_[i]);
@@ -175,9 +182,12 @@ void PhysicsWorld::Build(ObjectNode* node, Record* body) {
             // Which of the body's colliders are solid is settled once its whole subtree is known.
             body->pending.push_back(node);
         }
-        if (problem) Log("physics: object \"" + Scene::PathOf(node) + "\" " + problem + "; it takes no part in physics");
+        if (problem)
+            Log("physics: object \"" + Scene::PathOf(node) + "\" " + problem +
+                "; it takes no part in physics");
     }
-    for (ObjectNode* child : node->children) Build(child, body);
+    for (ObjectNode* child : node->children)
+        Build(child, body);
 }
 
 void PhysicsWorld::MakeFixed(Record& r, btCollisionShape* shape, const btTransform& pose) {
@@ -186,7 +196,8 @@ void PhysicsWorld::MakeFixed(Record& r, btCollisionShape* shape, const btTransfo
     r.object->setWorldTransform(pose);
     r.object->setUserPointer(&r);
     r.object->setFriction(0.8f);
-    int flags = r.kind == Record::Follower ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags = r.kind == Record::Follower ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                           : btCollisionObject::CF_STATIC_OBJECT;
     if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     r.object->setCollisionFlags(flags);
     // Static objects sleep, so that the world never refreshes their bounds by itself.
@@ -198,7 +209,8 @@ void PhysicsWorld::MakeBody(Record& r) {
     const btTransform bodyPose = ObjectPose(*r.node);
     const btTransform toBody = bodyPose.inverse();
     bool anySolid = false;
-    for (ObjectNode* n : colliders) anySolid |= !n->collider->trigger;
+    for (ObjectNode* n : colliders)
+        anySolid |= !n->collider->trigger;
     // A body of triggers only is a moving trigger volume; otherwise its triggers ride along.
     r.trigger = !colliders.empty() && !anySolid;
     auto compound = std::make_unique<btCompoundShape>(false);
@@ -222,7 +234,8 @@ void PhysicsWorld::MakeBody(Record& r) {
             r.childPoses.push_back(inBody);
             r.colliders.push_back(NewCollider(n, &r));
         }
-        if (problem) Log("physics: object \"" + Scene::PathOf(n) + "\" " + problem + "; it takes no part in physics");
+        if (problem)
+            Log("physics: object \"" + Scene::PathOf(n) + "\" " + problem + "; it takes no part in physics");
     }
     // A lone collider at the body's origin is used as it is: Bullet runs continuous collision (which
     // keeps small fast bodies from passing through walls) only for convex shapes, never for compounds.
@@ -247,7 +260,8 @@ void PhysicsWorld::MakeBody(Record& r) {
         if (other->owner != &r) continue;
         other->object->setIgnoreCollisionCheck(r.object.get(), true);
         for (auto& sibling : records_) {
-            if (sibling != other && sibling->owner == &r) other->object->setIgnoreCollisionCheck(sibling->object.get(), true);
+            if (sibling != other && sibling->owner == &r)
+                other->object->setIgnoreCollisionCheck(sibling->object.get(), true);
         }
     }
 }
@@ -255,7 +269,8 @@ void PhysicsWorld::MakeBody(Record& r) {
 void PhysicsWorld::ApplyBodyKind(Record& r) {
     btRigidBody& body = *r.body();
     const bool kinematic = r.node->body->kinematic;
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body.setCollisionFlags(flags);
@@ -278,8 +293,12 @@ void PhysicsWorld::ApplyBodyKind(Record& r) {
 
 void PhysicsWorld::PlaceAtObject(Record& r) {
     switch (r.kind) {
-        case Record::Body: ComeToRest(*r.body(), ObjectPose(*r.node)); break;
-        case Record::Follower: r.object->setWorldTransform(r.owner->object->getWorldTransform() * r.offset); break;
+        case Record::Body:
+            ComeToRest(*r.body(), ObjectPose(*r.node));
+            break;
+        case Record::Follower:
+            r.object->setWorldTransform(r.owner->object->getWorldTransform() * r.offset);
+            break;
         case Record::Static: {
             const Pose pose = ColliderPose(*r.node);
             r.object->setWorldTransform(ToBt(pose.position, pose.rotation));
@@ -317,8 +336,10 @@ void PhysicsWorld::SyncMembership() {
     for (auto& r : records_) {
         const bool wanted = r->node->receiving && (r->kind != Record::Follower || r->owner->inWorld);
         if (wanted == r->inWorld) continue;
-        if (wanted) AddToWorld(*r);
-        else RemoveFromWorld(*r);
+        if (wanted)
+            AddToWorld(*r);
+        else
+            RemoveFromWorld(*r);
     }
 }
 
@@ -432,12 +453,16 @@ void PhysicsWorld::Dispatch() {
         const Collider& b = colliders_[ContactPairs::Second(key)];
         const bool trigger = a.trigger || b.trigger;
         if (live(a) && live(b)) {
-            if (trigger) scene_.SendTriggerEnter(a.node, b.node);
-            else scene_.SendCollisionBegin(a.node, b.node);
+            if (trigger)
+                scene_.SendTriggerEnter(a.node, b.node);
+            else
+                scene_.SendCollisionBegin(a.node, b.node);
         }
         if (live(a) && live(b)) {
-            if (trigger) scene_.SendTriggerEnter(b.node, a.node);
-            else scene_.SendCollisionBegin(b.node, a.node);
+            if (trigger)
+                scene_.SendTriggerEnter(b.node, a.node);
+            else
+                scene_.SendCollisionBegin(b.node, a.node);
         }
     }
 }
@@ -457,7 +482,8 @@ void PhysicsWorld::ObjectMoved(ObjectNode& node) {
             }
         }
     }
-    for (ObjectNode* child : node.children) ObjectMoved(*child);
+    for (ObjectNode* child : node.children)
+        ObjectMoved(*child);
 }
 
 void PhysicsWorld::KinematicChanged(ObjectNode& node) {

@@ -32,14 +32,14 @@ class Scene;
 
 /// Work that Bullet runs every sub-step while a body is in the world (a car's drive and suspension).
 class BodyAction : public btActionInterface {
-public:
+  public:
     /// Code moved the body (SetPosition): whatever the action carries from step to step starts afresh.
     virtual void BodyTeleported() {}
     void debugDraw(btIDebugDraw*) override {}
 };
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr double kFixedStep = 1.0 / 120.0;
     static constexpr int kMaxSubSteps = 8;
 
@@ -65,7 +65,7 @@ public:
     /// Sub-steps run since the world was built.
     long long subSteps() const { return subSteps_; }
 
-private:
+  private:
     struct Record;
     struct Collider {
         ObjectNode* node;

@@ -84,16 +84,21 @@ std::vector<glm::vec2> SphereRings(float capFraction) {
 Triangles PrimitiveTriangles(MeshShape shape, Vec3 size) {
     const Vec3 h = size * 0.5f;
     switch (shape) {
-        case MeshShape::Box: return Box(h);
+        case MeshShape::Box:
+            return Box(h);
         case MeshShape::Plane: {
             Triangles t;
             Quad(t, {-h.x, 0, -h.z}, {-h.x, 0, h.z}, {h.x, 0, h.z}, {h.x, 0, -h.z});
             return t;
         }
-        case MeshShape::Wedge: return Wedge(h);
-        case MeshShape::Cylinder: return Revolved({{1, -1}, {1, 1}}, h);
-        case MeshShape::Cone: return Revolved({{1, -1}, {0.001f, 1}}, h);
-        case MeshShape::Sphere: return Revolved(SphereRings(1.0f), h);
+        case MeshShape::Wedge:
+            return Wedge(h);
+        case MeshShape::Cylinder:
+            return Revolved({{1, -1}, {1, 1}}, h);
+        case MeshShape::Cone:
+            return Revolved({{1, -1}, {0.001f, 1}}, h);
+        case MeshShape::Sphere:
+            return Revolved(SphereRings(1.0f), h);
         case MeshShape::Capsule: {
             // The round ends take the width of the capsule out of its height.
             const float cap = size.y > 0 ? std::min(1.0f, size.x / size.y) : 1.0f;

@@ -5,7 +5,7 @@
 namespace cd {
 
 class StillnessProbe : public Component {
-public:
+  public:
     SceneObject target;
     float tolerance = 0.01f;  ///< metres
     bool moved = false;
@@ -25,7 +25,7 @@ public:
         if (marked_ && glm::length(target.position() - mark_) > tolerance) moved = true;
     }
 
-private:
+  private:
     Vec3 mark_{0.0f};
     bool marked_ = false;
 };

@@ -6,7 +6,7 @@
 namespace cd {
 
 class TapRelease : public Component {
-public:
+  public:
     RigidBody body;
     static void Describe(ClassBuilder<TapRelease>& c) { c.Field("body", &TapRelease::body); }
     void Tap() override {

@@ -6,12 +6,14 @@
 namespace cd {
 
 class TriggerProbe : public Component {
-public:
+  public:
     static void Describe(ClassBuilder<TriggerProbe>&) {}
     void TriggerEnter(SceneObject other) override {
         Log("trigger " + gameObject().name() + ": entered by " + other.name());
     }
-    void TriggerExit(SceneObject other) override { Log("trigger " + gameObject().name() + ": left by " + other.name()); }
+    void TriggerExit(SceneObject other) override {
+        Log("trigger " + gameObject().name() + ": left by " + other.name());
+    }
 };
 
 CD_REGISTER_COMPONENT(TriggerProbe);

@@ -22,9 +22,15 @@ std::vector<VehicleCamera*>& CameraList() {
 
 }  // namespace
 
-void Add(VehicleController* car) { Cars().push_back(car); }
-void Remove(VehicleController* car) { std::erase(Cars(), car); }
-const std::vector<VehicleController*>& All() { return Cars(); }
+void Add(VehicleController* car) {
+    Cars().push_back(car);
+}
+void Remove(VehicleController* car) {
+    std::erase(Cars(), car);
+}
+const std::vector<VehicleController*>& All() {
+    return Cars();
+}
 
 VehicleController* PlayerCar(const Scene& scene) {
     for (VehicleController* car : Cars()) {
@@ -34,8 +40,14 @@ VehicleController* PlayerCar(const Scene& scene) {
     return nullptr;
 }
 
-void Add(VehicleCamera* camera) { CameraList().push_back(camera); }
-void Remove(VehicleCamera* camera) { std::erase(CameraList(), camera); }
-const std::vector<VehicleCamera*>& Cameras() { return CameraList(); }
+void Add(VehicleCamera* camera) {
+    CameraList().push_back(camera);
+}
+void Remove(VehicleCamera* camera) {
+    std::erase(CameraList(), camera);
+}
+const std::vector<VehicleCamera*>& Cameras() {
+    return CameraList();
+}
 
 }  // namespace cd::cars

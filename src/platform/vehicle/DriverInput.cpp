@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kStickDeadZone = 0.15f;
 
-float Harder(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+float Harder(float a, float b) {
+    return std::fabs(b) > std::fabs(a) ? b : a;
+}
 
 float DeadZone(float v) {
     if (std::fabs(v) < kStickDeadZone) return 0.0f;
@@ -21,8 +23,10 @@ float DeadZone(float v) {
 
 DriverInput DeviceInput(const InputState& in) {
     DriverInput keys;
-    keys.throttle = (in.Held(Key::Up) || in.Held(Key::W) ? 1.0f : 0.0f) - (in.Held(Key::Down) || in.Held(Key::S) ? 1.0f : 0.0f);
-    keys.steer = (in.Held(Key::Right) || in.Held(Key::D) ? 1.0f : 0.0f) - (in.Held(Key::Left) || in.Held(Key::A) ? 1.0f : 0.0f);
+    keys.throttle = (in.Held(Key::Up) || in.Held(Key::W) ? 1.0f : 0.0f) -
+                    (in.Held(Key::Down) || in.Held(Key::S) ? 1.0f : 0.0f);
+    keys.steer = (in.Held(Key::Right) || in.Held(Key::D) ? 1.0f : 0.0f) -
+                 (in.Held(Key::Left) || in.Held(Key::A) ? 1.0f : 0.0f);
     keys.handbrake = in.Held(Key::Space) ? 1.0f : 0.0f;
     keys.boost = in.Held(Key::Shift);
     if (!in.gamepad) return keys;

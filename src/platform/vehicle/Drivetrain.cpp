@@ -32,8 +32,10 @@ float WheelForce(const DrivetrainSpec& spec, int gear, float speed) {
 
 int ChooseGear(const DrivetrainSpec& spec, int gear, float speed) {
     gear = std::clamp(gear, 1, std::max(1, spec.gearCount));
-    while (gear < spec.gearCount && EngineRpm(spec, gear, speed) > 0.9f * spec.maxRpm) ++gear;
-    while (gear > 1 && EngineRpm(spec, gear - 1, speed) < 0.7f * spec.maxRpm) --gear;
+    while (gear < spec.gearCount && EngineRpm(spec, gear, speed) > 0.9f * spec.maxRpm)
+        ++gear;
+    while (gear > 1 && EngineRpm(spec, gear - 1, speed) < 0.7f * spec.maxRpm)
+        --gear;
     return gear;
 }
 

@@ -5,12 +5,12 @@
 namespace cd {
 
 struct DrivetrainSpec {
-    float torque = 250.0f;      ///< N·m, the engine's most
-    float power = 100.0f;       ///< kW, the engine's most; above it the torque falls with rpm
+    float torque = 250.0f;  ///< N·m, the engine's most
+    float power = 100.0f;   ///< kW, the engine's most; above it the torque falls with rpm
     float idleRpm = 900.0f;
-    float maxRpm = 6500.0f;     ///< the rev limiter
+    float maxRpm = 6500.0f;  ///< the rev limiter
     int gearCount = 5;
-    float firstGear = 3.5f;     ///< ratio; the gears between first and top step evenly (geometrically)
+    float firstGear = 3.5f;  ///< ratio; the gears between first and top step evenly (geometrically)
     float topGear = 0.8f;
     float reverseGear = 3.2f;
     float finalDrive = 3.9f;

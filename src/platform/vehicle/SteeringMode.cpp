@@ -4,7 +4,9 @@
 
 namespace cd {
 
-int SteeringMode() { return Runtime::Current().steeringMode; }
+int SteeringMode() {
+    return Runtime::Current().steeringMode;
+}
 
 void SetSteeringMode(int mode) {
     if (mode < kSteeringButtons || mode > kSteeringJoystick) {

@@ -10,7 +10,20 @@ namespace cd {
 
 namespace {
 
-enum Control { kGas, kGradualGas, kLeft, kRight, kBrake, kWheel, kHandbrake, kBoost, kWheelBoost, kGear, kJoystick, kCount };
+enum Control {
+    kGas,
+    kGradualGas,
+    kLeft,
+    kRight,
+    kBrake,
+    kWheel,
+    kHandbrake,
+    kBoost,
+    kWheelBoost,
+    kGear,
+    kJoystick,
+    kCount
+};
 
 /// The controls each steering mode shows, by mode number. In tilt mode the brake also takes the left
 /// button's place.
@@ -23,8 +36,8 @@ constexpr std::array<std::array<bool, kCount>, 4> kShown = {{
 }};
 
 std::array<SceneObject*, kCount> ControlsOf(TouchControlPanel& p) {
-    return {&p.gas,          &p.gradualGas, &p.left,  &p.right,      &p.brake, &p.steeringWheel,
-            &p.handbrake,    &p.boost,      &p.wheelBoost, &p.gear, &p.joystick};
+    return {&p.gas,       &p.gradualGas, &p.left,       &p.right, &p.brake,   &p.steeringWheel,
+            &p.handbrake, &p.boost,      &p.wheelBoost, &p.gear,  &p.joystick};
 }
 
 constexpr float kPi = 3.14159265f;
@@ -57,7 +70,8 @@ void TouchControlPanel::ShowMode(int mode) {
     }
     if (brake && brake.node()->widget) {
         UiWidget& w = *brake.node()->widget;
-        const UiWidget* place = mode == kSteeringTilt && left && left.node()->widget ? left.node()->widget.get() : nullptr;
+        const UiWidget* place =
+            mode == kSteeringTilt && left && left.node()->widget ? left.node()->widget.get() : nullptr;
         w.anchor = place ? place->anchor : brakeAnchor_;
         w.pivot = place ? place->pivot : brakePivot_;
         w.pos = place ? place->pos : brakePos_;
@@ -88,7 +102,8 @@ void TouchControlPanel::Update() {
     ScreenRect r;
     glm::vec2 p;
     if (touching(gas, &r, &p)) touch.throttle = 1.0f;
-    if (touching(gradualGas, &r, &p)) touch.throttle = std::clamp((r.max.y - p.y) / std::max(1.0f, r.size().y), 0.0f, 1.0f);
+    if (touching(gradualGas, &r, &p))
+        touch.throttle = std::clamp((r.max.y - p.y) / std::max(1.0f, r.size().y), 0.0f, 1.0f);
     if (touching(brake, &r, &p)) touch.brake = 1.0f;
     if (touching(left, &r, &p)) touch.steer -= 1.0f;
     if (touching(right, &r, &p)) touch.steer += 1.0f;

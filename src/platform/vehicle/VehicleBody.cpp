@@ -21,7 +21,9 @@ constexpr float kHoldSpeed = 0.5f;
 /// A reversing car is held to about 35 km/h.
 constexpr float kReverseTopSpeed = 10.0f;
 
-bool IsRear(int wheel) { return wheel >= 2; }
+bool IsRear(int wheel) {
+    return wheel >= 2;
+}
 
 bool Driven(DriveWheels drive, int wheel) {
     return drive == DriveWheels::All || (drive == DriveWheels::Rear) == IsRear(wheel);
@@ -46,8 +48,9 @@ VehicleBody::VehicleBody(const VehicleProfile& profile, btDiscreteDynamicsWorld&
     tuning_.m_maxSuspensionForce = chassis.getMass() * kGravity * 4.0f;
     for (int i = 0; i < 4; ++i) {
         const btVector3 centre = ToBt(wheels[i]->local.position);
-        btWheelInfo& w = vehicle_.addWheel(centre + kUp * profile.suspensionRest, kDown, kAxle, profile.suspensionRest,
-                                           profile.drivetrain.wheelRadius, tuning_, i < 2);
+        btWheelInfo& w =
+            vehicle_.addWheel(centre + kUp * profile.suspensionRest, kDown, kAxle, profile.suspensionRest,
+                              profile.drivetrain.wheelRadius, tuning_, i < 2);
         w.m_rollInfluence = profile.rollInfluence;
     }
     vehicle_.resetSuspension();
@@ -84,7 +87,8 @@ void VehicleBody::Drive(btScalar step, btScalar forwardSpeed) {
     const float steerStep = p.steeringRate * step;
     steer_ += std::clamp(std::clamp(input_.steer, -1.0f, 1.0f) - steer_, -steerStep, steerStep);
     const float falloff = forwardSpeed / kSteeringHalfSpeed;
-    const float lock = p.steeringAngleAtSpeed + (p.steeringAngle - p.steeringAngleAtSpeed) / (1.0f + falloff * falloff);
+    const float lock =
+        p.steeringAngleAtSpeed + (p.steeringAngle - p.steeringAngleAtSpeed) / (1.0f + falloff * falloff);
     vehicle_.setSteeringValue(steer_ * lock, 0);
     vehicle_.setSteeringValue(steer_ * lock, 1);
 
@@ -93,11 +97,15 @@ void VehicleBody::Drive(btScalar step, btScalar forwardSpeed) {
     float brake = std::clamp(input_.brake, 0.0f, 1.0f);
     const float throttle = std::clamp(input_.throttle, -1.0f, 1.0f);
     if (throttle > 0.0f) {
-        if (forwardSpeed < -1.0f) brake = std::max(brake, throttle);
-        else drive = throttle;
+        if (forwardSpeed < -1.0f)
+            brake = std::max(brake, throttle);
+        else
+            drive = throttle;
     } else if (throttle < 0.0f) {
-        if (forwardSpeed > 1.0f) brake = std::max(brake, -throttle);
-        else drive = throttle;
+        if (forwardSpeed > 1.0f)
+            brake = std::max(brake, -throttle);
+        else
+            drive = throttle;
     }
     if (drive < 0.0f) {
         gear_ = -1;
@@ -111,19 +119,22 @@ void VehicleBody::Drive(btScalar step, btScalar forwardSpeed) {
     float force = 0.0f;
     if (drive != 0.0f && shiftLeft_ <= 0.0f) {
         force = WheelForce(p.drivetrain, gear_, speed) * std::fabs(drive);
-        if (drive > 0.0f && input_.boost && p.boostPower > 0.0f) force += p.boostPower * 1000.0f / std::max(speed, 5.0f);
+        if (drive > 0.0f && input_.boost && p.boostPower > 0.0f)
+            force += p.boostPower * 1000.0f / std::max(speed, 5.0f);
         const float limit = drive > 0.0f ? p.topSpeed : kReverseTopSpeed;
         // The limiter fades the drive over the last 2% below the top speed.
         force *= std::clamp((limit - speed) / (0.02f * limit), 0.0f, 1.0f);
         if (drive < 0.0f) force = -force;
     }
     int driven = 0;
-    for (int i = 0; i < 4; ++i) driven += Driven(p.drive, i);
+    for (int i = 0; i < 4; ++i)
+        driven += Driven(p.drive, i);
     const float handbrake = std::clamp(input_.handbrake, 0.0f, 1.0f);
     for (int i = 0; i < 4; ++i) {
         float engine = Driven(p.drive, i) ? force / static_cast<float>(driven) : 0.0f;
         float impulse = brake * p.brakeForce * 0.25f * step;
-        if (drive == 0.0f && speed < kHoldSpeed) impulse = std::max(impulse, 0.5f * p.brakeForce * 0.25f * step);
+        if (drive == 0.0f && speed < kHoldSpeed)
+            impulse = std::max(impulse, 0.5f * p.brakeForce * 0.25f * step);
         float grip = p.frictionSlip;
         if (IsRear(i) && handbrake > 0.0f) {
             impulse = std::max(impulse, handbrake * p.handbrakeForce * 0.5f * step);
@@ -146,7 +157,8 @@ void VehicleBody::ApplyAntiRoll(btScalar step) {
         const btWheelInfo& right = vehicle_.getWheelInfo(axle * 2 + 1);
         if (!left.m_raycastInfo.m_isInContact || !right.m_raycastInfo.m_isInContact) continue;
         // The side that is squeezed more is held up, the other held down: the body leans less.
-        const btScalar difference = right.m_raycastInfo.m_suspensionLength - left.m_raycastInfo.m_suspensionLength;
+        const btScalar difference =
+            right.m_raycastInfo.m_suspensionLength - left.m_raycastInfo.m_suspensionLength;
         const btVector3 impulse = up * (profile_.antiRoll * chassis_.getMass() * difference * step);
         const btVector3 centre = chassis_.getCenterOfMassPosition();
         chassis_.applyImpulse(impulse, frame * left.m_chassisConnectionPointCS - centre);
@@ -162,11 +174,12 @@ void VehicleBody::ApplyAir(btScalar step) {
     btVector3 impulse = -velocity * (profile_.dragCoefficient * speed * step);
     impulse -= up * (profile_.downforce * speed * speed * step);
     bool grounded = false;
-    for (int i = 0; i < 4; ++i) grounded |= vehicle_.getWheelInfo(i).m_raycastInfo.m_isInContact;
+    for (int i = 0; i < 4; ++i)
+        grounded |= vehicle_.getWheelInfo(i).m_raycastInfo.m_isInContact;
     if (grounded) {
         // Rolling resistance, never more than what would stop the car in this sub-step.
-        const btScalar rolling =
-            std::min(profile_.rollingResistance * chassis_.getMass() * kGravity * step, speed * chassis_.getMass());
+        const btScalar rolling = std::min(profile_.rollingResistance * chassis_.getMass() * kGravity * step,
+                                          speed * chassis_.getMass());
         impulse -= velocity / speed * rolling;
     }
     chassis_.applyCentralImpulse(impulse);

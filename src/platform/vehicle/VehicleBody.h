@@ -21,30 +21,30 @@ enum class DriveWheels { Front, Rear, All };
 struct VehicleProfile {
     DrivetrainSpec drivetrain;
     DriveWheels drive = DriveWheels::Front;
-    float topSpeed = 60.0f;           ///< m/s, where the limiter cuts the drive
-    float shiftTime = 0.2f;           ///< s without drive while changing gear
-    float boostPower = 0.0f;          ///< kW added while boosting; 0: the car has no boost
-    float dragCoefficient = 0.35f;    ///< N per (m/s)²: ½·air density·Cd·frontal area
-    float downforce = 0.1f;           ///< N per (m/s)²
+    float topSpeed = 60.0f;            ///< m/s, where the limiter cuts the drive
+    float shiftTime = 0.2f;            ///< s without drive while changing gear
+    float boostPower = 0.0f;           ///< kW added while boosting; 0: the car has no boost
+    float dragCoefficient = 0.35f;     ///< N per (m/s)²: ½·air density·Cd·frontal area
+    float downforce = 0.1f;            ///< N per (m/s)²
     float rollingResistance = 0.015f;  ///< share of the car's weight that rolling costs
-    float suspensionRest = 0.3f;      ///< m, spring length at rest
-    float suspensionTravel = 0.15f;   ///< m, either way from rest
-    float stiffness = 30.0f;          ///< spring force per kg of car per m of compression (1/s²)
-    float compressionDamping = 2.5f;  ///< per kg of car (1/s)
+    float suspensionRest = 0.3f;       ///< m, spring length at rest
+    float suspensionTravel = 0.15f;    ///< m, either way from rest
+    float stiffness = 30.0f;           ///< spring force per kg of car per m of compression (1/s²)
+    float compressionDamping = 2.5f;   ///< per kg of car (1/s)
     float reboundDamping = 3.5f;
-    float antiRoll = 15.0f;           ///< per kg of car per m of left-right compression difference (1/s²)
-    float frictionSlip = 1.2f;        ///< tyre grip, about the friction coefficient
-    float rollInfluence = 0.1f;       ///< 0..1: how much of the tyres' side force tips the body
-    float brakeForce = 9000.0f;       ///< N, all wheels together
-    float handbrakeForce = 6000.0f;   ///< N, rear wheels together
-    float handbrakeGrip = 0.5f;       ///< share of the rear grip left while the handbrake is on
-    float steeringAngle = 0.6f;       ///< rad, front-wheel lock when slow
+    float antiRoll = 15.0f;              ///< per kg of car per m of left-right compression difference (1/s²)
+    float frictionSlip = 1.2f;           ///< tyre grip, about the friction coefficient
+    float rollInfluence = 0.1f;          ///< 0..1: how much of the tyres' side force tips the body
+    float brakeForce = 9000.0f;          ///< N, all wheels together
+    float handbrakeForce = 6000.0f;      ///< N, rear wheels together
+    float handbrakeGrip = 0.5f;          ///< share of the rear grip left while the handbrake is on
+    float steeringAngle = 0.6f;          ///< rad, front-wheel lock when slow
     float steeringAngleAtSpeed = 0.08f;  ///< rad, lock at top speed
-    float steeringRate = 3.0f;        ///< full lock per second the steering moves by
+    float steeringRate = 3.0f;           ///< full lock per second the steering moves by
 };
 
 class VehicleBody : public BodyAction {
-public:
+  public:
     /// `wheels`: front left, front right, rear left, rear right, children of the car object; their
     /// positions in the scene are the wheel centres with the springs at rest.
     VehicleBody(const VehicleProfile& profile, btDiscreteDynamicsWorld& world, btRigidBody& chassis,
@@ -60,7 +60,7 @@ public:
     void updateAction(btCollisionWorld* world, btScalar step) override;
     void BodyTeleported() override;
 
-private:
+  private:
     void Drive(btScalar step, btScalar forwardSpeed);
     void ApplyAntiRoll(btScalar step);
     void ApplyAir(btScalar step);

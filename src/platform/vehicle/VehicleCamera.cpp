@@ -23,9 +23,13 @@ void VehicleCamera::Create() {
     cars::Add(this);
 }
 
-VehicleCamera::~VehicleCamera() { cars::Remove(this); }
+VehicleCamera::~VehicleCamera() {
+    cars::Remove(this);
+}
 
-void VehicleCamera::Start() { placed_ = false; }
+void VehicleCamera::Start() {
+    placed_ = false;
+}
 
 void VehicleCamera::LateUpdate() {
     SceneObject car = target;

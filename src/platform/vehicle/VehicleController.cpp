@@ -52,19 +52,24 @@ void VehicleController::Describe(ClassBuilder<VehicleController>& c) {
 
 bool VehicleController::Profile(VehicleProfile* p) const {
     const std::string where = "vehicle: car \"" + gameObject().path() + "\": ";
-    if (driveWheels == "front") p->drive = DriveWheels::Front;
-    else if (driveWheels == "rear") p->drive = DriveWheels::Rear;
-    else if (driveWheels == "all") p->drive = DriveWheels::All;
+    if (driveWheels == "front")
+        p->drive = DriveWheels::Front;
+    else if (driveWheels == "rear")
+        p->drive = DriveWheels::Rear;
+    else if (driveWheels == "all")
+        p->drive = DriveWheels::All;
     else {
-        Log(where + "driveWheels is \"" + driveWheels + "\", expected \"front\", \"rear\" or \"all\"; it cannot drive");
+        Log(where + "driveWheels is \"" + driveWheels +
+            "\", expected \"front\", \"rear\" or \"all\"; it cannot drive");
         return false;
     }
     if (gearCount < 1 || wheelRadius <= 0 || maxRpm <= idleRpm || topSpeed <= 0) {
-        Log(where + "needs gearCount >= 1, wheelRadius > 0, maxRpm > idleRpm and topSpeed > 0; it cannot drive");
+        Log(where +
+            "needs gearCount >= 1, wheelRadius > 0, maxRpm > idleRpm and topSpeed > 0; it cannot drive");
         return false;
     }
-    p->drivetrain = {engineTorque, enginePower, idleRpm, maxRpm, gearCount, firstGear, topGear,
-                     reverseGear,  finalDrive,  wheelRadius};
+    p->drivetrain = {engineTorque, enginePower, idleRpm,     maxRpm,     gearCount,
+                     firstGear,    topGear,     reverseGear, finalDrive, wheelRadius};
     p->topSpeed = topSpeed / 3.6f;
     p->shiftTime = shiftTime;
     p->boostPower = boostPower;
@@ -98,7 +103,8 @@ void VehicleController::Create() {
         Log(where + "has no rigid body; it cannot drive");
         return;
     }
-    const std::array<SceneObject, 4> wheels = {wheelFrontLeft, wheelFrontRight, wheelRearLeft, wheelRearRight};
+    const std::array<SceneObject, 4> wheels = {wheelFrontLeft, wheelFrontRight, wheelRearLeft,
+                                               wheelRearRight};
     std::array<ObjectNode*, 4> nodes{};
     for (size_t i = 0; i < wheels.size(); ++i) {
         if (!wheels[i] || wheels[i].parent() != gameObject()) {

@@ -11,7 +11,7 @@
 namespace cd {
 
 class VehicleController : public Component {
-public:
+  public:
     // Engine and gearbox.
     float engineTorque = 250.0f;  ///< N·m
     float enginePower = 100.0f;   ///< kW
@@ -22,31 +22,31 @@ public:
     float topGear = 0.8f;
     float reverseGear = 3.2f;
     float finalDrive = 3.9f;
-    float shiftTime = 0.2f;        ///< s
+    float shiftTime = 0.2f;             ///< s
     std::string driveWheels = "front";  ///< "front", "rear" or "all"
-    float topSpeed = 220.0f;       ///< km/h
-    float boostPower = 0.0f;       ///< kW while boosting; 0: no boost
+    float topSpeed = 220.0f;            ///< km/h
+    float boostPower = 0.0f;            ///< kW while boosting; 0: no boost
     // Body and air.
     float dragCoefficient = 0.35f;  ///< N per (m/s)²
     float downforce = 0.1f;         ///< N per (m/s)²
     float rollingResistance = 0.015f;
     // Wheels and suspension.
-    float wheelRadius = 0.32f;         ///< m
-    float suspensionRest = 0.3f;       ///< m
-    float suspensionTravel = 0.15f;    ///< m
+    float wheelRadius = 0.32f;          ///< m
+    float suspensionRest = 0.3f;        ///< m
+    float suspensionTravel = 0.15f;     ///< m
     float suspensionStiffness = 30.0f;  ///< 1/s² (per kg of car)
-    float compressionDamping = 2.5f;   ///< 1/s (per kg of car)
-    float reboundDamping = 3.5f;       ///< 1/s (per kg of car)
-    float antiRoll = 15.0f;            ///< 1/s² (per kg of car)
+    float compressionDamping = 2.5f;    ///< 1/s (per kg of car)
+    float reboundDamping = 3.5f;        ///< 1/s (per kg of car)
+    float antiRoll = 15.0f;             ///< 1/s² (per kg of car)
     float frictionSlip = 1.2f;
     float rollInfluence = 0.1f;
     // Brakes and steering.
     float brakeForce = 9000.0f;      ///< N
     float handbrakeForce = 6000.0f;  ///< N
     float handbrakeGrip = 0.5f;
-    float steeringAngle = 34.0f;         ///< degrees, slow
-    float steeringAngleAtSpeed = 4.5f;   ///< degrees, at top speed
-    float steeringRate = 3.0f;           ///< full locks per second
+    float steeringAngle = 34.0f;        ///< degrees, slow
+    float steeringAngleAtSpeed = 4.5f;  ///< degrees, at top speed
+    float steeringRate = 3.0f;          ///< full locks per second
     SceneObject wheelFrontLeft, wheelFrontRight, wheelRearLeft, wheelRearRight;
 
     static void Describe(ClassBuilder<VehicleController>& c);
@@ -61,7 +61,7 @@ public:
     float speedKmh() const { return vehicle_ ? vehicle_->speedKmh() : 0.0f; }
     int gear() const { return vehicle_ ? vehicle_->gear() : 1; }
 
-private:
+  private:
     bool Profile(VehicleProfile* profile) const;
     std::unique_ptr<VehicleBody> vehicle_;
 };

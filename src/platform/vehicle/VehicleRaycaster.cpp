@@ -16,7 +16,8 @@ struct GroundCallback : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
+                                btVehicleRaycasterResult& result) {
     GroundCallback ray(from, to, chassis_);
     world_.rayTest(from, to, ray);
     if (!ray.hasHit()) return nullptr;

@@ -8,11 +8,12 @@
 namespace cd {
 
 class VehicleRaycaster : public btVehicleRaycaster {
-public:
-    VehicleRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis) : world_(world), chassis_(chassis) {}
+  public:
+    VehicleRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
+        : world_(world), chassis_(chassis) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
-private:
+  private:
     btDynamicsWorld& world_;
     const btCollisionObject& chassis_;
 };

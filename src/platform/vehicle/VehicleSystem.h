@@ -12,13 +12,13 @@
 namespace cd {
 
 class VehicleSystem : public VehicleBackend, public PhysicsStepHook {
-public:
+  public:
     /// From the first call on, the script's input replaces the devices' for the rest of the run.
     void SetDriverInput(float throttle, float steer, float brake, float handbrake) override;
     bool SpeedReading(const Scene& scene, float* kmh) const override;
     void BeforeStep(Scene& scene, float scaledDeltaTime) override;
 
-private:
+  private:
     std::optional<DriverInput> scripted_;
 };
 

@@ -9,16 +9,20 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string Probe(const std::string& name) { return R"({"class": "Probe", "fields": {"name": ")" + name + "\"}}"; }
+std::string Probe(const std::string& name) {
+    return R"({"class": "Probe", "fields": {"name": ")" + name + "\"}}";
+}
 
 class PhysicsWorldTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         runtime_.physics = &physics_;
     }
     btRigidBody& Body(const std::string& path) { return *physics_.world()->BodyOf(*Find(path)); }
-    int Count(const std::string& call) { return static_cast<int>(std::count(Calls().begin(), Calls().end(), call)); }
+    int Count(const std::string& call) {
+        return static_cast<int>(std::count(Calls().begin(), Calls().end(), call));
+    }
 
     BulletPhysics physics_;
 };
@@ -29,7 +33,8 @@ constexpr const char* kFloor =
 TEST_F(PhysicsWorldTest, ABodyLandingOnTheFloorBeginsOneCollisionForBoth) {
     Load(std::string(R"({"objects": [)") + kFloor + Probe("floor") + R"(]},
         {"name": "Crate", "tag": "Kutu", "position": [0, 2, 0], "collider": {"shape": "box", "size": [1, 1, 1]},
-         "body": {"mass": 10}, "components": [)" + Probe("crate") + "]}]}");
+         "body": {"mass": 10}, "components": [)" +
+         Probe("crate") + "]}]}");
     Frames(120);
     EXPECT_EQ(Count("floor.CollisionBegin Kutu"), 1);
     EXPECT_EQ(Count("crate.CollisionBegin Zemin"), 1);
@@ -48,22 +53,26 @@ TEST_P(FastBodyTest, StopsAtAThinWallAndReportsAThinTriggerItCrossed) {
     // Gravity off the table: the body flies level, 1 m above a floor it never touches.
     Load(std::string(R"({"objects": [
         {"name": "Gate", "tag": "Kapi", "position": [0, 1, 20], "collider": {"shape": "box", "size": [10, 10, 0.5], "trigger": true},
-         "components": [)") + Probe("gate") + R"(]},
+         "components": [)") +
+         Probe("gate") + R"(]},
         {"name": "Wall", "tag": "Duvar", "position": [0, 1, 40], "collider": {"shape": "box", "size": [10, 10, 0.1]}},
-        {"name": "Mover", "tag": "Hizli", "position": [0, 1, 0], "collider": )" + GetParam().mover +
-         R"(, "body": {"mass": 50}}]})");
+        {"name": "Mover", "tag": "Hizli", "position": [0, 1, 0], "collider": )" +
+         GetParam().mover + R"(, "body": {"mass": 50}}]})");
     btRigidBody& body = Body("Mover");
     body.setGravity(btVector3(0, 0, 0));
     body.setLinearVelocity(btVector3(0, 0, GetParam().speed));
     Frames(60);
     EXPECT_EQ(Count("gate.TriggerEnter Hizli"), 1) << GetParam().what;
     EXPECT_EQ(Count("gate.TriggerExit Hizli"), 1) << GetParam().what;
-    EXPECT_LT(SceneObject(Find("Mover")).position().z, 40.0f) << GetParam().what << " passed through the wall";
+    EXPECT_LT(SceneObject(Find("Mover")).position().z, 40.0f)
+        << GetParam().what << " passed through the wall";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FastBodyTest,
-                         ::testing::Values(FastCase{"a car-sized box at 300 km/h", R"({"shape": "box", "size": [1.8, 1.3, 4.1]})", 83.4f},
-                                           FastCase{"a small ball at 200 m/s", R"({"shape": "sphere", "radius": 0.1})", 200.0f}));
+                         ::testing::Values(FastCase{"a car-sized box at 300 km/h",
+                                                    R"({"shape": "box", "size": [1.8, 1.3, 4.1]})", 83.4f},
+                                           FastCase{"a small ball at 200 m/s",
+                                                    R"({"shape": "sphere", "radius": 0.1})", 200.0f}));
 
 TEST_F(PhysicsWorldTest, DeactivatedObjectsLeaveTheWorldAndComeBackWhenActivated) {
     Load(std::string(R"({"objects": [)") + kFloor + R"(]},
@@ -73,8 +82,10 @@ TEST_F(PhysicsWorldTest, DeactivatedObjectsLeaveTheWorldAndComeBackWhenActivated
     SceneObject floor(Find("Floor"));
     floor.SetActive(false);
     Frames(30);
-    EXPECT_LT(SceneObject(Find("Crate")).position().y, 0.0f) << "the crate falls once the floor is out of play";
-    EXPECT_EQ(physics_.world()->Pick(Vec3(5, 5, 0), Vec3(0, -1, 0), 10), nullptr) << "inactive objects are not there";
+    EXPECT_LT(SceneObject(Find("Crate")).position().y, 0.0f)
+        << "the crate falls once the floor is out of play";
+    EXPECT_EQ(physics_.world()->Pick(Vec3(5, 5, 0), Vec3(0, -1, 0), 10), nullptr)
+        << "inactive objects are not there";
     SceneObject(Find("Shelf")).SetActive(true);
     Frames(1);
     EXPECT_EQ(physics_.world()->Pick(Vec3(5, 5, 0), Vec3(0, -1, 0), 10), Find("Shelf"));
@@ -85,11 +96,13 @@ TEST_F(PhysicsWorldTest, ADestroyedObjectReportsNothingMore) {
         {"name": "Zone", "tag": "Bolge", "collider": {"shape": "box", "size": [4, 4, 4], "trigger": true}, "components": [)") +
          Probe("zone") + R"(]},
         {"name": "Ball", "tag": "Top", "position": [0, 0, 0], "collider": {"shape": "sphere", "radius": 0.5},
-         "body": {"mass": 1, "kinematic": true}, "components": [)" + Probe("ball") + "]}]}");
+         "body": {"mass": 1, "kinematic": true}, "components": [)" +
+         Probe("ball") + "]}]}");
     Frames(2);
-    EXPECT_EQ(Calls(), (Strings{"zone.Create", "ball.Create", "zone.Start", "ball.Start", "zone.TriggerEnter Top",
-                                "ball.TriggerEnter Bolge", "zone.Update", "ball.Update", "zone.LateUpdate",
-                                "ball.LateUpdate", "zone.Update", "ball.Update", "zone.LateUpdate", "ball.LateUpdate"}))
+    EXPECT_EQ(Calls(), (Strings{"zone.Create", "ball.Create", "zone.Start", "ball.Start",
+                                "zone.TriggerEnter Top", "ball.TriggerEnter Bolge", "zone.Update",
+                                "ball.Update", "zone.LateUpdate", "ball.LateUpdate", "zone.Update",
+                                "ball.Update", "zone.LateUpdate", "ball.LateUpdate"}))
         << "both get the entry once, in the physics phase, before the frame steps";
     Calls().clear();
     Destroy(SceneObject(Find("Ball")));
@@ -118,7 +131,8 @@ TEST_F(PhysicsWorldTest, PickFindsTheNearestSolidColliderAndLooksThroughTriggers
          "children": [{"name": "Roof", "position": [0, 1, 0], "collider": {"shape": "box", "size": [1.5, 0.5, 2]}}]}]})");
     Frames(1);
     PhysicsWorld& world = *physics_.world();
-    EXPECT_EQ(world.Pick(Vec3(0, 10, 0), Vec3(0, -1, 0), 20), Find("Car/Roof")) << "a child collider of a body";
+    EXPECT_EQ(world.Pick(Vec3(0, 10, 0), Vec3(0, -1, 0), 20), Find("Car/Roof"))
+        << "a child collider of a body";
     EXPECT_EQ(world.Pick(Vec3(0.9f, 10, 1.5f), Vec3(0, -1, 0), 20), Find("Car"));
     EXPECT_EQ(world.Pick(Vec3(20, 10, 0), Vec3(0, -1, 0), 20), Find("Floor"));
     EXPECT_EQ(world.Pick(Vec3(20, 10, 0), Vec3(0, -1, 0), 5), nullptr) << "out of reach";

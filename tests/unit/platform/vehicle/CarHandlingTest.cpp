@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// The test area with physics and the vehicle package, one car active.
 class TestArea {
-public:
+  public:
     explicit TestArea(int car) {
         runtime_.Install();
         physics_.SetStepHook(&vehicles_);
@@ -25,16 +25,20 @@ public:
         runtime_.vehicle = &vehicles_;
         const std::filesystem::path source = CITYDRIVE_SOURCE_DIR;
         std::string error;
-        EXPECT_TRUE(runtime_.Open({source / "scenes", source / "assets", CITYDRIVE_GENERATED_DIR}, &error)) << error;
+        EXPECT_TRUE(runtime_.Open({source / "scenes", source / "assets", CITYDRIVE_GENERATED_DIR}, &error))
+            << error;
         EXPECT_TRUE(runtime_.LoadSceneNow("TestAlani", &error)) << error;
-        for (int other : keys::kCarNumbers) Car(other).SetActive(other == car);
+        for (int other : keys::kCarNumbers)
+            Car(other).SetActive(other == car);
         car_ = Car(car);
     }
     ~TestArea() {
         runtime_.UnloadScene();
         runtime_.Uninstall();
     }
-    SceneObject Car(int n) { return SceneObject(runtime_.scene()->FindPath("Arabalar/ArabaGolf" + std::to_string(n))); }
+    SceneObject Car(int n) {
+        return SceneObject(runtime_.scene()->FindPath("Arabalar/ArabaGolf" + std::to_string(n)));
+    }
     void Drive(float throttle, float steer, float brake, float handbrake, float seconds) {
         vehicles_.SetDriverInput(throttle, steer, brake, handbrake);
         for (int i = 0; i < std::max(1, static_cast<int>(seconds * 60)); ++i) {
@@ -45,7 +49,8 @@ public:
     /// Full throttle until the reading passes `kmh`; the seconds it took, or `limit` if it never did.
     float TimeTo(float kmh, float limit) {
         float seconds = 0;
-        for (; seconds < limit && Kmh() <= kmh; seconds += kFrame) Drive(1, 0, 0, 0, kFrame);
+        for (; seconds < limit && Kmh() <= kmh; seconds += kFrame)
+            Drive(1, 0, 0, 0, kFrame);
         return seconds;
     }
     float Kmh() {
@@ -61,7 +66,7 @@ public:
     SceneObject car_;
     float lowestUp_ = 1.0f;  ///< the least the car's up axis pointed up
 
-private:
+  private:
     Runtime runtime_;
     BulletPhysics physics_;
     VehicleSystem vehicles_;

@@ -8,13 +8,14 @@
 namespace cd::test {
 namespace {
 
-const char* const kControls[] = {"Gaz", "GazPedali", "Sol",    "Sag",   "Fren",    "Direksiyon",
-                                 "ElFreni", "Nitro",  "DNitro", "Vites", "Joystick"};
+const char* const kControls[] = {"Gaz",     "GazPedali", "Sol",    "Sag",   "Fren",    "Direksiyon",
+                                 "ElFreni", "Nitro",     "DNitro", "Vites", "Joystick"};
 
 std::string PanelScene(bool mobile = true) {
     std::string children;
     for (const char* c : kControls) {
-        std::string pos = std::string(c) == "Sol" ? "[40, -40]" : (std::string(c) == "Fren" ? "[-280, -40]" : "[0, 0]");
+        std::string pos =
+            std::string(c) == "Sol" ? "[40, -40]" : (std::string(c) == "Fren" ? "[-280, -40]" : "[0, 0]");
         std::string anchor = std::string(c) == "Sol" ? "[0, 1]" : "[1, 1]";
         children += std::string(children.empty() ? "" : ",") + R"({"name": ")" + c +
                     R"(", "ui": {"type": "button", "anchor": )" + anchor + R"(, "pos": )" + pos + "}}";
@@ -33,7 +34,7 @@ struct ModeCase {
 };
 
 class TouchControlPanelTest : public EngineFixture, public ::testing::WithParamInterface<ModeCase> {
-protected:
+  protected:
     std::vector<std::string> Shown() {
         std::vector<std::string> shown;
         for (const char* c : kControls) {
@@ -49,7 +50,8 @@ TEST_P(TouchControlPanelTest, EachModeShowsItsControlSet) {
     Load(PanelScene());
     EXPECT_EQ(Shown(), GetParam().shown) << "mode " << GetParam().mode;
     EXPECT_EQ(BrakePos(), GetParam().brakeAtLeft ? glm::vec2(40, -40) : glm::vec2(-280, -40));
-    EXPECT_EQ(Find("Panel/Fren")->widget->anchor, GetParam().brakeAtLeft ? Vec4(0, 1, 0, 1) : Vec4(1, 1, 1, 1));
+    EXPECT_EQ(Find("Panel/Fren")->widget->anchor,
+              GetParam().brakeAtLeft ? Vec4(0, 1, 0, 1) : Vec4(1, 1, 1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +66,8 @@ class TouchControlPanelStartTest : public EngineFixture {};
 
 TEST_F(TouchControlPanelStartTest, WithoutMobileControlsEveryControlIsHiddenAndThePanelOff) {
     Load(PanelScene(false));
-    for (const char* c : kControls) EXPECT_FALSE(Find(std::string("Panel/") + c)->activeSelf) << c;
+    for (const char* c : kControls)
+        EXPECT_FALSE(Find(std::string("Panel/") + c)->activeSelf) << c;
     EXPECT_FALSE(Find("Panel")->components[0]->enabled());
 }
 
