@@ -21,7 +21,10 @@ void Probe::Describe(ClassBuilder<Probe>& c) {
     c.Field("loadOnUpdate", &Probe::loadOnUpdate);
     c.Field("waitSeconds", &Probe::waitSeconds);
     c.Field("waitFrames", &Probe::waitFrames);
+    c.Field("whenStarted", &Probe::whenStarted);
     c.Operation("Poke", &Probe::Poke);
+    c.Operation("Say", &Probe::Say);
+    c.Operation("Count", &Probe::Count);
 }
 
 void Probe::Create() {
@@ -34,6 +37,7 @@ void Probe::Start() {
     if (activateOnStart) activateOnStart.SetActive(true);
     if (waitSeconds > 0) StartRoutine(Wait(), "Wait");
     if (waitFrames) StartRoutine(EveryFrame(), "EveryFrame");
+    whenStarted.Invoke();
 }
 
 void Probe::Update() {
@@ -51,6 +55,8 @@ void Probe::LateUpdate() { Calls().push_back(name + ".LateUpdate"); }
 void Probe::TriggerEnter(SceneObject other) { Calls().push_back(name + ".TriggerEnter " + other.tag()); }
 void Probe::Tap() { Calls().push_back(name + ".Tap"); }
 void Probe::Poke() { Calls().push_back(name + ".Poke"); }
+void Probe::Say(const std::string& what) { Calls().push_back(name + ".Say " + what); }
+void Probe::Count(int32_t n) { Calls().push_back(name + ".Count " + std::to_string(n + 1)); }
 
 Routine Probe::Wait() {
     co_await WaitSeconds(waitSeconds);

@@ -27,6 +27,7 @@ public:
     std::string loadOnUpdate;  ///< a scene name, loaded (by name) in the first frame step
     float waitSeconds = 0;    ///< > 0: Start runs a routine that waits this long, then logs "name.Waited"
     bool waitFrames = false;   ///< Start runs a routine logging "name.Frame" once per frame
+    Event whenStarted;         ///< invoked at the end of Start
 
     static void Describe(ClassBuilder<Probe>& c);
 
@@ -37,6 +38,8 @@ public:
     void TriggerEnter(SceneObject other) override;
     void Tap() override;
     void Poke();
+    void Say(const std::string& what);
+    void Count(int32_t n);
 
 private:
     Routine Wait();
