@@ -17,6 +17,7 @@ namespace cd {
 
 struct PuanSatiri {
     std::string_view className;
+    int32_t mission;             ///< the city mission that enables this member
     std::string_view targetTag;  ///< compared exactly ("Trafik Arabalar" holds a space)
     int32_t step;                ///< points per hit
     int32_t target;              ///< completes at puan >= target
@@ -26,17 +27,18 @@ struct PuanSatiri {
     bool missionObjectBeforeScore;  ///< declares DevredekiGorevObjesi before SkorTexti
 };
 
-/// The members, by the city mission that enables them: 3, 7, 9, 10, 11, 12, 18, 20, 25.
+/// The nine members, one per collect mission.
 inline constexpr std::array<PuanSatiri, 9> kPuanTablosu = {{
-    {"StuntPuan", "PuanObjeleri", 10, 100, "Puan objesine çarptı", "100 puana ulaştı", true, true},
-    {"TrafikCarpmaScripti", "Trafik Arabalar", 1, 3, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"SandalyeCarpScript", "Sandalye", 1, 50, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"KumCarp", "Kum", 1, 5, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"KonilereCarp", "Koni", 1, 20, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"UcakAltindanGec", "Ucak", 1, 3, "Puan objesine çarptı", "", false, false},
-    {"KutuCarp", "Kutu", 1, 7, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"TrafikTableCarp", "TrafikTable", 1, 5, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"ParkLambaCarp", "ParkLambasi", 1, 10, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
+    {"StuntPuan", 3, "PuanObjeleri", 10, 100, "Puan objesine çarptı", "100 puana ulaştı", true, true},
+    {"TrafikCarpmaScripti", 7, "Trafik Arabalar", 1, 3, "Görev Objesine Çarptı", "Hedefe Ulaştı", false,
+     false},
+    {"SandalyeCarpScript", 9, "Sandalye", 1, 50, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
+    {"KumCarp", 10, "Kum", 1, 5, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
+    {"KonilereCarp", 11, "Koni", 1, 20, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
+    {"UcakAltindanGec", 12, "Ucak", 1, 3, "Puan objesine çarptı", "", false, false},
+    {"KutuCarp", 18, "Kutu", 1, 7, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
+    {"TrafikTableCarp", 20, "TrafikTable", 1, 5, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
+    {"ParkLambaCarp", 25, "ParkLambasi", 1, 10, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
 }};
 
 template <size_t Row>
