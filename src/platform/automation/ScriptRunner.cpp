@@ -397,8 +397,25 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
             text.resize(cut);
         }
         node->widget->text = text;
+    } else if (c == "set" && t.size() >= 2 && t[1].text == "field") {
+        Need(t, 4, "set field REF.Field VALUE");
+        Resolved r = Ref(t[2].text);
+        if (r.kind != Resolved::Kind::Value) throw ScriptError{t[2].text + " is not a field"};
+        if (r.field->kind == FieldKind::Event) throw ScriptError{"bindings are set in the scene file, not by scripts"};
+        size_t at = 3;
+        json value = FieldValue(t, at);
+        if (value.is_string() && IsReferenceKind(r.field->kind) && !value.get<std::string>().empty() &&
+            value.get<std::string>().front() == '@') {
+            value = value.get<std::string>().substr(1);
+        }
+        const std::string problem = CheckFieldValue(r.field->kind, value);
+        if (!problem.empty()) throw ScriptError{t[2].text + ": " + problem};
+        if (IsReferenceKind(r.field->kind) && value.is_string() && !CurrentScene().FindPath(value.get<std::string>())) {
+            throw ScriptError{t[2].text + ": no object at " + value.get<std::string>()};
+        }
+        AssignField(*r.component, *r.field, value, CurrentScene(), host_.runtime().assets());
     } else if (c == "set") {
-        Need(t, 4, "set int KEY N | set text KEY \"TEXT\"");
+        Need(t, 4, "set int KEY N | set text KEY \"TEXT\" | set field REF.Field VALUE");
         host_.OpenStore();
         size_t at = 3;
         if (t[1].text == "int") {
