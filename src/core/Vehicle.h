@@ -69,6 +69,9 @@ class VehicleDashboard : public Component {
     TextLabel speedLabel;       ///< km/h in digits
     TextLabel gearLabel;        ///< "R" or the forward gear, "1" up
     bool interfaceOff = false;  ///< the package's setting: no on-screen interface at all
+    /// The speed reading of the last refresh, km/h, never negative. A field, so that a test can stage
+    /// a reading between two frames.
+    float speedReading = 0.0f;
 
     template <class T>
     static void DescribeFields(ClassBuilder<T>& c) {
@@ -76,6 +79,7 @@ class VehicleDashboard : public Component {
         c.template Field<TextLabel>("speedLabel", &VehicleDashboard::speedLabel);
         c.template Field<TextLabel>("gearLabel", &VehicleDashboard::gearLabel);
         c.template Field<bool>("interfaceOff", &VehicleDashboard::interfaceOff);
+        c.template Field<float>("speedReading", &VehicleDashboard::speedReading);
     }
     static void Describe(ClassBuilder<VehicleDashboard>& c) { DescribeFields(c); }
 
@@ -83,18 +87,20 @@ class VehicleDashboard : public Component {
     void Update() override;
 
     /// The reading of the last refresh, km/h, never negative.
-    float speedKmh() const { return speedKmh_; }
+    float speedKmh() const { return speedReading; }
     /// The gear of the last refresh: -1 reverse, 1 and up forward.
     int gear() const { return gear_; }
 
   protected:
     bool InterfaceOff() const { return interfaceOff; }
+    /// With the interface turned off, deactivates the dashboard's object, disables the dashboard and
+    /// returns true: the frame step ends there and does not run again.
+    bool SwitchOffWithoutInterface();
     /// Reads the player's active car; with no active car, or one that takes no control, the readings
     /// keep their values.
     void RefreshReadings();
 
   private:
-    float speedKmh_ = 0.0f;
     int gear_ = 1;
 };
 

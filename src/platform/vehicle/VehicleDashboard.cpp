@@ -9,22 +9,25 @@
 namespace cd {
 
 void VehicleDashboard::Update() {
-    if (InterfaceOff()) {
-        gameObject().SetActive(false);
-        SetEnabled(false);
-        return;
-    }
+    if (SwitchOffWithoutInterface()) return;
     RefreshReadings();
+}
+
+bool VehicleDashboard::SwitchOffWithoutInterface() {
+    if (!InterfaceOff()) return false;
+    gameObject().SetActive(false);
+    SetEnabled(false);
+    return true;
 }
 
 void VehicleDashboard::RefreshReadings() {
     const VehicleController* car = cars::PlayerCar(*gameObject().node()->scene);
     if (!car || !car->vehicle()) return;
-    speedKmh_ = std::fabs(car->speedKmh());
+    speedReading = std::fabs(car->speedKmh());
     gear_ = car->gear();
-    speedGauge.SetValue(speedKmh_);
+    speedGauge.SetValue(speedReading);
     char buffer[32];
-    speedLabel.SetText(FormatInt(std::lround(speedKmh_), buffer));
+    speedLabel.SetText(FormatInt(std::lround(speedReading), buffer));
     gearLabel.SetText(gear_ < 0 ? std::string_view("R") : FormatInt(gear_, buffer));
 }
 
