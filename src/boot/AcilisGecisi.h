@@ -9,7 +9,7 @@
 namespace cd {
 
 class AcilisGecisi : public Component {
-public:
+  public:
     SceneObject DilSistemi;       ///< the language picker panel
     std::string YuklenecekScene;  ///< the scene to move on to
 
@@ -20,7 +20,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     bool decided_ = false;
 };
 

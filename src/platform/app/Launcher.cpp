@@ -11,6 +11,8 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/headless/HeadlessPlayer.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/physics/BulletPhysics.h"
+#include "platform/vehicle/VehicleSystem.h"
 #include "platform/window/WindowApp.h"
 
 namespace cd {
@@ -50,13 +52,19 @@ bool Parse(int argc, char** argv, Options* o) {
             *into = argv[++i];
             return true;
         };
-        if (a == "--headless") o->headless = true;
-        else if (a == "--script") { if (!value(&o->script)) return false; }
-        else if (a == "--save-dir") { if (!value(&o->saveDir)) return false; }
-        else if (a == "--config") { if (!value(&o->config)) return false; }
-        else if (a == "--content") { if (!value(&o->content)) return false; }
-        else if (a == "--screenshot") { if (!value(&o->screenshot)) return false; }
-        else if (a == "--size") {
+        if (a == "--headless")
+            o->headless = true;
+        else if (a == "--script") {
+            if (!value(&o->script)) return false;
+        } else if (a == "--save-dir") {
+            if (!value(&o->saveDir)) return false;
+        } else if (a == "--config") {
+            if (!value(&o->config)) return false;
+        } else if (a == "--content") {
+            if (!value(&o->content)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(&o->screenshot)) return false;
+        } else if (a == "--size") {
             std::string size;
             if (!value(&size) || std::sscanf(size.c_str(), "%dx%d", &o->width, &o->height) != 2) return false;
             if (o->width < 160 || o->height < 120 || o->width > 16384 || o->height > 16384) return false;
@@ -113,6 +121,11 @@ int RunCityDrive(int argc, char** argv) {
 
     RecordingAudio audio;
     host.audio = &audio;
+    BulletPhysics physics;
+    VehicleSystem vehicles;
+    physics.SetStepHook(&vehicles);
+    host.physics = &physics;
+    host.vehicle = &vehicles;
     int code = 0;
     {
         if (!o.headless) {

@@ -21,7 +21,7 @@ class GameHost;
 class RecordingAudio;
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(GameHost& host, RecordingAudio* audio, std::ostream& out);
 
     int RunFile(const std::filesystem::path& script);
@@ -30,7 +30,7 @@ public:
     void SetFrameObserver(std::function<bool()> observer) { frameObserver_ = std::move(observer); }
     int RunText(std::string_view text);
 
-private:
+  private:
     struct ScriptError {
         std::string message;
     };
@@ -46,6 +46,8 @@ private:
     ObjectNode* Other(const std::vector<Token>& t, size_t at);
 
     double Number(const std::vector<Token>& t, size_t& at);
+    /// Three numbers, X Y Z, read in that order.
+    Vec3 Vector(const std::vector<Token>& t, size_t& at);
     std::string Text(const std::vector<Token>& t, size_t& at);
     nlohmann::json FieldValue(const std::vector<Token>& t, size_t& at);
     bool Bool(const std::vector<Token>& t, size_t at);

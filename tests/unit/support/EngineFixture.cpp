@@ -21,7 +21,10 @@ void Probe::Describe(ClassBuilder<Probe>& c) {
     c.Field("loadOnUpdate", &Probe::loadOnUpdate);
     c.Field("waitSeconds", &Probe::waitSeconds);
     c.Field("waitFrames", &Probe::waitFrames);
+    c.Field("whenStarted", &Probe::whenStarted);
     c.Operation("Poke", &Probe::Poke);
+    c.Operation("Say", &Probe::Say);
+    c.Operation("Count", &Probe::Count);
 }
 
 void Probe::Create() {
@@ -34,6 +37,7 @@ void Probe::Start() {
     if (activateOnStart) activateOnStart.SetActive(true);
     if (waitSeconds > 0) StartRoutine(Wait(), "Wait");
     if (waitFrames) StartRoutine(EveryFrame(), "EveryFrame");
+    whenStarted.Invoke();
 }
 
 void Probe::Update() {
@@ -47,10 +51,30 @@ void Probe::Update() {
     }
 }
 
-void Probe::LateUpdate() { Calls().push_back(name + ".LateUpdate"); }
-void Probe::TriggerEnter(SceneObject other) { Calls().push_back(name + ".TriggerEnter " + other.tag()); }
-void Probe::Tap() { Calls().push_back(name + ".Tap"); }
-void Probe::Poke() { Calls().push_back(name + ".Poke"); }
+void Probe::LateUpdate() {
+    Calls().push_back(name + ".LateUpdate");
+}
+void Probe::TriggerEnter(SceneObject other) {
+    Calls().push_back(name + ".TriggerEnter " + other.tag());
+}
+void Probe::TriggerExit(SceneObject other) {
+    Calls().push_back(name + ".TriggerExit " + other.tag());
+}
+void Probe::CollisionBegin(SceneObject other) {
+    Calls().push_back(name + ".CollisionBegin " + other.tag());
+}
+void Probe::Tap() {
+    Calls().push_back(name + ".Tap");
+}
+void Probe::Poke() {
+    Calls().push_back(name + ".Poke");
+}
+void Probe::Say(const std::string& what) {
+    Calls().push_back(name + ".Say " + what);
+}
+void Probe::Count(int32_t n) {
+    Calls().push_back(name + ".Count " + std::to_string(n + 1));
+}
 
 Routine Probe::Wait() {
     co_await WaitSeconds(waitSeconds);
@@ -86,7 +110,8 @@ void EngineFixture::TearDown() {
 void EngineFixture::ReopenList() {
     std::ofstream list(dir_ / "scenes" / "scenes.json");
     list << "{\"scenes\": [";
-    for (size_t i = 0; i < sceneNames_.size(); ++i) list << (i ? ", " : "") << "\"" << sceneNames_[i] << "\"";
+    for (size_t i = 0; i < sceneNames_.size(); ++i)
+        list << (i ? ", " : "") << "\"" << sceneNames_[i] << "\"";
     list << "]}";
     list.close();
     std::string error;
@@ -95,7 +120,8 @@ void EngineFixture::ReopenList() {
 
 void EngineFixture::WriteScene(const std::string& name, const std::string& json) {
     std::ofstream(dir_ / "scenes" / (name + ".json")) << json;
-    if (std::find(sceneNames_.begin(), sceneNames_.end(), name) == sceneNames_.end()) sceneNames_.push_back(name);
+    if (std::find(sceneNames_.begin(), sceneNames_.end(), name) == sceneNames_.end())
+        sceneNames_.push_back(name);
     ReopenList();
 }
 
@@ -107,7 +133,8 @@ Scene& EngineFixture::Load(const std::string& json, const std::string& name) {
 }
 
 void EngineFixture::Frames(int count, float dt) {
-    for (int i = 0; i < count; ++i) runtime_.Frame(dt);
+    for (int i = 0; i < count; ++i)
+        runtime_.Frame(dt);
 }
 
 }  // namespace cd::test
