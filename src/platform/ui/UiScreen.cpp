@@ -412,7 +412,8 @@ void UiScreen::DrawWidget(ImDrawList& list, const Hit& hit, const UiFonts& fonts
     }
 }
 
-/// A speedometer dial: a 270° arc from the lower left, ticks and numbers, the needle and the reading.
+/// A speedometer dial: a 270° arc from the lower left, ticks and numbers, the needle, and the gauge's
+/// text (a unit) under the hub. The reading itself is a label of the scene's, so it can be styled there.
 void UiScreen::DrawGauge(ImDrawList& list, const UiWidget& w, const ScreenRect& r, const UiFonts& fonts,
                          float scale) {
     constexpr float kPi = std::numbers::pi_v<float>;
@@ -459,14 +460,8 @@ void UiScreen::DrawGauge(ImDrawList& list, const UiWidget& w, const ScreenRect& 
     const ImVec2 tip(c.x + std::cos(a) * radius * 0.78f, c.y + std::sin(a) * radius * 0.78f);
     list.AddLine(c, tip, IM_COL32(235, 60, 50, 255), std::max(2.0f, radius * 0.045f));
     list.AddCircleFilled(c, radius * 0.08f, IM_COL32(235, 60, 50, 255));
-    std::snprintf(buffer, sizeof buffer, "%.0f", w.value);
-    const float bigPixels = radius * 0.3f;
-    ImFont* big = fonts.For(bigPixels);
-    ImVec2 size = big->CalcTextSizeA(bigPixels, FLT_MAX, 0.0f, buffer);
-    list.AddText(big, bigPixels, ImVec2(c.x - size.x * 0.5f, c.y + radius * 0.3f - size.y * 0.5f), ink,
-                 buffer);
     if (!w.text.empty()) {
-        size = small->CalcTextSizeA(numberPixels, FLT_MAX, 0.0f, w.text.c_str());
+        const ImVec2 size = small->CalcTextSizeA(numberPixels, FLT_MAX, 0.0f, w.text.c_str());
         list.AddText(small, numberPixels, ImVec2(c.x - size.x * 0.5f, c.y + radius * 0.58f - size.y * 0.5f),
                      Color(w.textColor, 0.7f), w.text.c_str());
     }

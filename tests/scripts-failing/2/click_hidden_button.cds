@@ -2,4 +2,4 @@
 start
 set int ilkekran 1
 restart
-click @Canvas/DilSistemi/Turkce
+click @Canvas/DilSistemi/Diller/Turkce

@@ -16,8 +16,8 @@ expect field ilkEkranDil.DilSistemi "Canvas/DilSistemi"
 expect field ilkEkranDil.DilSistemi "@Canvas/DilSistemi"
 expect field ilkEkranDil.YuklenecekScene "AnaMenu"
 expect active ilkEkranDil.DilSistemi true
-expect label @Canvas/DilSistemi/Portekizce "Português"
-expect label ilkEkranDil.DilSistemi/Turkce "Türkçe"
+expect label @Canvas/DilSistemi/Diller/Portekizce "Português"
+expect label ilkEkranDil.DilSistemi/Diller/Turkce "Türkçe"
 set field ilkEkranDil.YuklenecekScene "Acilis"
 expect field ilkEkranDil.YuklenecekScene "Acilis"
 
