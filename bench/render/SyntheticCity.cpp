@@ -25,19 +25,28 @@ struct Dice {
 };
 
 class Builder {
-public:
+  public:
     Builder(Scene& scene, CityCounts& counts) : scene_(scene), counts_(counts) {
         const std::array<std::pair<const char*, Vec4>, 16> palette = {{
-            {"Asfalt", {0.2f, 0.21f, 0.23f, 1}},      {"Kaldirim", {0.62f, 0.6f, 0.56f, 1}},
-            {"Serit", {0.95f, 0.93f, 0.85f, 1}},     {"Cimen", {0.33f, 0.55f, 0.27f, 1}},
-            {"Bina1", {0.85f, 0.78f, 0.66f, 1}},     {"Bina2", {0.68f, 0.72f, 0.78f, 1}},
-            {"Bina3", {0.78f, 0.52f, 0.42f, 1}},     {"Bina4", {0.92f, 0.9f, 0.86f, 1}},
-            {"Cati", {0.45f, 0.3f, 0.26f, 1}},       {"Govde", {0.42f, 0.3f, 0.2f, 1}},
-            {"Yaprak", {0.25f, 0.5f, 0.22f, 1}},     {"Metal", {0.35f, 0.37f, 0.4f, 1}},
-            {"Lamba", {1.0f, 0.95f, 0.75f, 1}},      {"Koni", {0.98f, 0.45f, 0.1f, 1}},
-            {"Araba", {0.8f, 0.12f, 0.12f, 1}},      {"Cam", {0.55f, 0.75f, 0.9f, 0.6f}},
+            {"Asfalt", {0.2f, 0.21f, 0.23f, 1}},
+            {"Kaldirim", {0.62f, 0.6f, 0.56f, 1}},
+            {"Serit", {0.95f, 0.93f, 0.85f, 1}},
+            {"Cimen", {0.33f, 0.55f, 0.27f, 1}},
+            {"Bina1", {0.85f, 0.78f, 0.66f, 1}},
+            {"Bina2", {0.68f, 0.72f, 0.78f, 1}},
+            {"Bina3", {0.78f, 0.52f, 0.42f, 1}},
+            {"Bina4", {0.92f, 0.9f, 0.86f, 1}},
+            {"Cati", {0.45f, 0.3f, 0.26f, 1}},
+            {"Govde", {0.42f, 0.3f, 0.2f, 1}},
+            {"Yaprak", {0.25f, 0.5f, 0.22f, 1}},
+            {"Metal", {0.35f, 0.37f, 0.4f, 1}},
+            {"Lamba", {1.0f, 0.95f, 0.75f, 1}},
+            {"Koni", {0.98f, 0.45f, 0.1f, 1}},
+            {"Araba", {0.8f, 0.12f, 0.12f, 1}},
+            {"Cam", {0.55f, 0.75f, 0.9f, 0.6f}},
         }};
-        for (const auto& [name, color] : palette) scene_.AddMaterial(name)->color = color;
+        for (const auto& [name, color] : palette)
+            scene_.AddMaterial(name)->color = color;
     }
 
     ObjectNode* Group(const std::string& name, ObjectNode* parent, Vec3 at, float yaw = 0.0f) {
@@ -68,7 +77,8 @@ public:
         }
         Mesh(b, MeshShape::Box, {0, 1.4f, -size.z * 0.5f - 0.08f}, {size.x * 0.7f, 2.2f, 0.12f}, "Cam");
         if (style % 2 == 0) {
-            Mesh(b, MeshShape::Wedge, {0, size.y + 1.5f, size.z * 0.25f}, {size.x, 3.0f, size.z * 0.5f}, "Cati");
+            Mesh(b, MeshShape::Wedge, {0, size.y + 1.5f, size.z * 0.25f}, {size.x, 3.0f, size.z * 0.5f},
+                 "Cati");
         } else {
             Mesh(b, MeshShape::Box, {size.x * 0.2f, size.y + 1.0f, 0}, {3.0f, 2.0f, 3.0f}, "Metal");
         }
@@ -106,7 +116,8 @@ public:
     }
 
     void Block(int i, int j, Vec3 origin, Dice& dice) {
-        const Vec3 centre = origin + Vec3((static_cast<float>(i) + 0.5f) * kPitch, 0.0f, (static_cast<float>(j) + 0.5f) * kPitch);
+        const Vec3 centre = origin + Vec3((static_cast<float>(i) + 0.5f) * kPitch, 0.0f,
+                                          (static_cast<float>(j) + 0.5f) * kPitch);
         ObjectNode* block = Group("Ada", nullptr, centre);
         Mesh(block, MeshShape::Box, {0, 0.1f, 0}, {kBlock, 0.2f, kBlock}, "Kaldirim");
         // Roads on two sides: with the neighbours' they cover the grid.
@@ -118,7 +129,8 @@ public:
         }
         if (dice.Next() < 0.12f) {
             Mesh(block, MeshShape::Box, {0, 0.25f, 0}, {kBlock - 6.0f, 0.1f, kBlock - 6.0f}, "Cimen");
-            for (int t = 0; t < 8; ++t) Tree(block, {dice.Between(-14, 14), 0.2f, dice.Between(-14, 14)});
+            for (int t = 0; t < 8; ++t)
+                Tree(block, {dice.Between(-14, 14), 0.2f, dice.Between(-14, 14)});
             return;
         }
         for (int q = 0; q < 4; ++q) {
@@ -133,14 +145,15 @@ public:
         Sign(block, {kBlock * 0.5f - 1.0f, 0.2f, kBlock * 0.5f - 1.0f});
         Mesh(block, MeshShape::Box, {8.0f, 0.45f, kBlock * 0.5f - 1.2f}, {2.0f, 0.5f, 0.6f}, "Govde");
         for (int k = 0; k < 3; ++k) {
-            Mesh(block, MeshShape::Cone, {kBlock * 0.5f + 2.0f, 0.4f, -6.0f + 2.0f * static_cast<float>(k)}, {0.5f, 0.8f, 0.5f}, "Koni");
+            Mesh(block, MeshShape::Cone, {kBlock * 0.5f + 2.0f, 0.4f, -6.0f + 2.0f * static_cast<float>(k)},
+                 {0.5f, 0.8f, 0.5f}, "Koni");
         }
         static const char* kPaints[] = {"Araba", "Bina2", "Metal", "Bina4"};
         Car(block, {kBlock * 0.5f + 2.2f, 0.0f, 8.0f}, 0.0f, kPaints[static_cast<int>(dice.Next() * 4.0f)]);
         Car(block, {-6.0f, 0.0f, kBlock * 0.5f + 2.2f}, 90.0f, kPaints[static_cast<int>(dice.Next() * 4.0f)]);
     }
 
-private:
+  private:
     Scene& scene_;
     CityCounts& counts_;
 };
@@ -154,7 +167,8 @@ std::unique_ptr<Scene> BuildSyntheticCity(int blocks, float farClip, CityCounts*
     Dice dice;
     const float half = static_cast<float>(blocks) * kPitch * 0.5f;
     for (int i = 0; i < blocks; ++i) {
-        for (int j = 0; j < blocks; ++j) b.Block(i, j, {-half, 0.0f, -half}, dice);
+        for (int j = 0; j < blocks; ++j)
+            b.Block(i, j, {-half, 0.0f, -half}, dice);
     }
     // The player's car in the street, the follow camera behind it, the minimap above.
     const Vec3 street(kPitch * static_cast<float>(blocks / 2) - half + kPitch, 0.0f, -half * 0.5f);

@@ -50,8 +50,12 @@ bool OpenDisplay(Display& d) {
     d.context = SDL_GL_CreateContext(d.window);
     if (!d.context) return false;
     SDL_GL_SetSwapInterval(0);
-    d.textures = std::make_unique<TextureCache>(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets/textures",
-                                                [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+    d.textures = std::make_unique<TextureCache>(
+        std::vector<std::filesystem::path>{std::filesystem::path(CITYDRIVE_GENERATED_DIR) / "textures",
+                                           std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets/textures"},
+        [](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
     d.renderer = std::make_unique<SceneRenderer>(*d.textures);
     std::string error;
     if (!d.renderer->Init(&error)) {
@@ -83,7 +87,9 @@ void Render(benchmark::State& state, int level, float farClip) {
     state.counters["meshes"] = d.counts.objects;
 }
 
-void BM_RenderCityLevel(benchmark::State& state) { Render(state, static_cast<int>(state.range(0)), 700.0f); }
+void BM_RenderCityLevel(benchmark::State& state) {
+    Render(state, static_cast<int>(state.range(0)), 700.0f);
+}
 BENCHMARK(BM_RenderCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_RenderCityPreset(benchmark::State& state) {
@@ -107,7 +113,8 @@ void WritePictures(const std::filesystem::path& dir) {
             std::memcpy(flipped.pixels.data() + static_cast<size_t>(y) * kWidth * 4,
                         image.pixels.data() + static_cast<size_t>(kHeight - 1 - y) * kWidth * 4, kWidth * 4);
         }
-        for (size_t i = 3; i < flipped.pixels.size(); i += 4) flipped.pixels[i] = 255;
+        for (size_t i = 3; i < flipped.pixels.size(); i += 4)
+            flipped.pixels[i] = 255;
         std::string error;
         if (!WritePng(dir / ("city_level_" + std::to_string(level) + ".png"), flipped, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -130,7 +137,10 @@ int main(int argc, char** argv) {
     }
     cd::bench::Display display;
     if (!cd::bench::OpenDisplay(display)) {
-        std::fprintf(stderr, "citydrive_bench_render: needs a display with OpenGL ES 3.0: run it under xvfb-run (%s)\n", SDL_GetError());
+        std::fprintf(
+            stderr,
+            "citydrive_bench_render: needs a display with OpenGL ES 3.0: run it under xvfb-run (%s)\n",
+            SDL_GetError());
         return 1;
     }
     cd::bench::g_display = &display;

@@ -37,7 +37,8 @@ void Measure(const cd::RgbaImage& image, size_t* colours, double* spread) {
 /// Mean difference per channel, 0 to 255, of two pictures of one size.
 double Difference(const cd::RgbaImage& a, const cd::RgbaImage& b) {
     double sum = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        sum += std::abs(a.pixels[i] - b.pixels[i]);
     return sum / static_cast<double>(a.pixels.size());
 }
 
@@ -58,8 +59,8 @@ int main(int argc, char** argv) {
         double spread = 0;
         Measure(p.image, &colours, &spread);
         const bool shows = colours >= 8 && spread >= 3.0;
-        std::printf("%s %s: %dx%d, %zu colours, brightness spread %.1f\n", shows ? "ok  " : "FAIL", p.file.c_str(),
-                    p.image.width, p.image.height, colours, spread);
+        std::printf("%s %s: %dx%d, %zu colours, brightness spread %.1f\n", shows ? "ok  " : "FAIL",
+                    p.file.c_str(), p.image.width, p.image.height, colours, spread);
         shows ? ++passed : ++failed;
         pictures.push_back(std::move(p));
     }
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
             if (a.image.width != b.image.width || a.image.height != b.image.height) continue;
             const double d = Difference(a.image, b.image);
             const bool differ = d >= 2.0;
-            std::printf("%s %s vs %s: mean difference %.1f\n", differ ? "ok  " : "FAIL", a.file.c_str(), b.file.c_str(), d);
+            std::printf("%s %s vs %s: mean difference %.1f\n", differ ? "ok  " : "FAIL", a.file.c_str(),
+                        b.file.c_str(), d);
             differ ? ++passed : ++failed;
         }
     }

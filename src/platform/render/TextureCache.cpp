@@ -14,13 +14,23 @@ bool IsTextureName(std::string_view name) {
     return true;
 }
 
-TextureCache::TextureCache(std::filesystem::path folder, std::function<void(std::string_view)> report)
-    : folder_(std::move(folder)), report_(std::move(report)) {}
+TextureCache::TextureCache(std::vector<std::filesystem::path> folders,
+                           std::function<void(std::string_view)> report)
+    : folders_(std::move(folders)), report_(std::move(report)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [name, id] : textures_) {
         if (id) glDeleteTextures(1, &id);
     }
+}
+
+bool TextureCache::Find(std::string_view name, RgbaImage* image, std::string* error) const {
+    for (const std::filesystem::path& folder : folders_) {
+        const std::filesystem::path file = folder / (std::string(name) + ".png");
+        if (std::filesystem::exists(file)) return ReadPng(file, image, error);
+    }
+    *error = "there is no " + std::string(name) + ".png";
+    return false;
 }
 
 GLuint TextureCache::Get(std::string_view name) {
@@ -31,7 +41,7 @@ GLuint TextureCache::Get(std::string_view name) {
     std::string error;
     if (!IsTextureName(name)) {
         report_("texture \"" + std::string(name) + "\": a texture name is letters, digits, '_' and '-'");
-    } else if (!ReadPng(folder_ / (std::string(name) + ".png"), &image, &error)) {
+    } else if (!Find(name, &image, &error)) {
         report_("texture \"" + std::string(name) + "\" is drawn as its colour: " + error);
     } else {
         glGenTextures(1, &id);

@@ -1,4 +1,5 @@
-// The textures materials and images name, loaded once from assets/textures/<name>.png. A name is
+// The textures materials and images name, loaded once: generated/textures/<name>.png (made at build
+// time from assets/textures/catalog.json), else assets/textures/<name>.png. A name is
 // letters, digits, '_' and '-' only, so scene data can never point the game at another file. A texture
 // that is missing or broken is reported once and drawn as its colour.
 #pragma once
@@ -8,14 +9,17 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/Gl.h"
+#include "platform/render/PngFile.h"
 
 namespace cd {
 
 class TextureCache {
   public:
-    explicit TextureCache(std::filesystem::path folder, std::function<void(std::string_view)> report);
+    /// `folders` in the order they are searched.
+    TextureCache(std::vector<std::filesystem::path> folders, std::function<void(std::string_view)> report);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -24,7 +28,9 @@ class TextureCache {
     GLuint Get(std::string_view name);
 
   private:
-    std::filesystem::path folder_;
+    bool Find(std::string_view name, RgbaImage* image, std::string* error) const;
+
+    std::vector<std::filesystem::path> folders_;
     std::function<void(std::string_view)> report_;
     std::map<std::string, GLuint, std::less<>> textures_;
 };

@@ -53,7 +53,7 @@ class AudioTee : public AudioBackend {
 class GameWindow {
   public:
     ~GameWindow();
-    bool Open(glm::ivec2 size, const std::filesystem::path& assets, std::string* error);
+    bool Open(glm::ivec2 size, const Runtime::Paths& paths, std::string* error);
 
     /// The frame's events; false when the window was closed.
     bool PumpEvents(GameHost& game);
@@ -96,7 +96,7 @@ GameWindow::~GameWindow() {
     SDL_Quit();
 }
 
-bool GameWindow::Open(glm::ivec2 size, const std::filesystem::path& assets, std::string* error) {
+bool GameWindow::Open(glm::ivec2 size, const Runtime::Paths& paths, std::string* error) {
     // Without a display SDL would fall back to drawing offscreen, unseen; the player should hear so.
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
     const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -141,9 +141,9 @@ bool GameWindow::Open(glm::ivec2 size, const std::filesystem::path& assets, std:
     ImGui_ImplOpenGL3_Init("#version 300 es");
     imgui_ = true;
 
-    textures_ = std::make_unique<TextureCache>(assets / "textures", [](std::string_view line) {
-        SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
-    });
+    textures_ = std::make_unique<TextureCache>(
+        std::vector{paths.generated / "textures", paths.assets / "textures"},
+        [](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); });
     renderer_ = std::make_unique<SceneRenderer>(*textures_);
     if (!renderer_->Init(error)) {
         *error = "citydrive: the renderer did not start: " + *error;
@@ -336,7 +336,7 @@ int PlayScript(GameWindow& window, GameHost& game, RecordingAudio& recording, co
 int RunWindowed(HostOptions host, const WindowOptions& options, std::ostream& out) {
     GameWindow window;
     std::string error;
-    if (!window.Open(options.size, host.paths.assets, &error)) {
+    if (!window.Open(options.size, host.paths, &error)) {
         out << error << "\n";
         return 1;
     }

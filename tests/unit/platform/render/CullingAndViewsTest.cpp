@@ -41,7 +41,8 @@ TEST(FrustumTest, KeepsWhatTheViewCanSeeAndDropsTheRest) {
         {"at the right edge", {58, 0, 50}, 5, true},
         {"high above", {0, 100, 20}, 1, false},
     };
-    for (const SphereCase& c : cases) EXPECT_EQ(frustum.Intersects(c.centre, c.radius), c.seen) << c.what;
+    for (const SphereCase& c : cases)
+        EXPECT_EQ(frustum.Intersects(c.centre, c.radius), c.seen) << c.what;
 }
 
 TEST(RenderViewsTest, ThePlusXAxisIsToTheRightOnScreenAndAPixelRayGoesThroughIt) {
@@ -95,7 +96,8 @@ TEST_F(CameraChoiceTest, ASceneWithoutACameraIsSeenWholeFromADefaultView) {
     ChooseViews(gather, kScreen, &views);
     EXPECT_EQ(views.main.camera, nullptr);
     const Frustum frustum(views.main.viewProjection);
-    for (const MeshInstance& m : gather.meshes()) EXPECT_TRUE(frustum.Intersects(m.centre, 0.0f));
+    for (const MeshInstance& m : gather.meshes())
+        EXPECT_TRUE(frustum.Intersects(m.centre, 0.0f));
 }
 
 TEST_F(CameraChoiceTest, OnlyMeshesActiveInTheHierarchyAreDrawnAtTheirWorldPlaceAndSize) {
@@ -110,7 +112,8 @@ TEST_F(CameraChoiceTest, OnlyMeshesActiveInTheHierarchyAreDrawnAtTheirWorldPlace
     const MeshInstance& body = gather.meshes()[0];
     const glm::vec3 expected = WorldPosition(Find("Car/Body"));
     EXPECT_NEAR(glm::distance(body.centre, expected), 0.0f, 1e-4f);
-    EXPECT_NEAR(glm::length(glm::vec3(body.model[2])), 4.0f, 1e-4f) << "the mesh's size scales the unit shape";
+    EXPECT_NEAR(glm::length(glm::vec3(body.model[2])), 4.0f, 1e-4f)
+        << "the mesh's size scales the unit shape";
 }
 
 TEST_F(CameraChoiceTest, BatchesGroupByShapeTextureAndBlendWhateverTheColour) {
@@ -129,7 +132,8 @@ TEST_F(CameraChoiceTest, BatchesGroupByShapeTextureAndBlendWhateverTheColour) {
     const RenderView view = ForwardView();
     DrawBatches batches;
     batches.Build(gather.meshes(), Frustum(view.viewProjection), view.position, 1000.0f);
-    ASSERT_EQ(batches.batches().size(), 3u) << "boxes, textured planes, see-through boxes; the spheres are behind";
+    ASSERT_EQ(batches.batches().size(), 3u)
+        << "boxes, textured planes, see-through boxes; the spheres are behind";
     EXPECT_EQ(batches.batches()[0].count, 80);
     EXPECT_EQ(batches.batches()[0].texture, nullptr);
     EXPECT_EQ(*batches.batches()[1].texture, "asfalt");

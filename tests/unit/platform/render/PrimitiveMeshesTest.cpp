@@ -10,7 +10,8 @@ namespace {
 TEST(PrimitiveMeshesTest, EveryShapeFitsTheUnitBoxAndFacesOutward) {
     for (int segments : {kLowSegments, kFullSegments}) {
         for (MeshShape shape : kMeshShapes) {
-            SCOPED_TRACE(testing::Message() << "shape " << static_cast<int>(shape) << ", " << segments << " sides");
+            SCOPED_TRACE(testing::Message()
+                         << "shape " << static_cast<int>(shape) << ", " << segments << " sides");
             const MeshData m = BuildPrimitive(shape, segments);
             ASSERT_FALSE(m.indices.empty());
             ASSERT_EQ(m.indices.size() % 3, 0u);

@@ -14,12 +14,8 @@ struct LetterCase {
 
 TEST(TextEditingTest, MaxLengthCountsLettersAndNeverCutsOneInHalf) {
     const LetterCase cases[] = {
-        {"", 0, 3, ""},
-        {"34 ABC 12", 9, 0, "34 ABC 12"},
-        {"Şişli", 5, 3, "Şiş"},
-        {"İğneada", 7, 2, "İğ"},
-        {"Straße", 6, 5, "Straß"},
-        {"ÇÖÜ", 3, 3, "ÇÖÜ"},
+        {"", 0, 3, ""},          {"34 ABC 12", 9, 0, "34 ABC 12"}, {"Şişli", 5, 3, "Şiş"},
+        {"İğneada", 7, 2, "İğ"}, {"Straße", 6, 5, "Straß"},        {"ÇÖÜ", 3, 3, "ÇÖÜ"},
         {"ab", 2, 8, "ab"},
     };
     for (const LetterCase& c : cases) {

@@ -7,7 +7,7 @@ namespace cd::test {
 namespace {
 
 class UiNavigationTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Load(R"({"objects": [{"name": "Canvas", "ui": {"type": "panel"}, "children": [
@@ -30,12 +30,14 @@ protected:
 
 TEST_F(UiNavigationTest, TabStepsThroughVisibleInteractableControlsInSceneOrderAndWraps) {
     const std::vector<ObjectNode*> order = Order();
-    ASSERT_EQ(order, (std::vector<ObjectNode*>{Find("Canvas/Name"), Find("Canvas/Volume"), Find("Canvas/Back")}));
+    ASSERT_EQ(order,
+              (std::vector<ObjectNode*>{Find("Canvas/Name"), Find("Canvas/Volume"), Find("Canvas/Back")}));
     EXPECT_EQ(StepFocus(order, nullptr, 1), Find("Canvas/Name"));
     EXPECT_EQ(StepFocus(order, nullptr, -1), Find("Canvas/Back"));
     EXPECT_EQ(StepFocus(order, Find("Canvas/Back"), 1), Find("Canvas/Name"));
     EXPECT_EQ(StepFocus(order, Find("Canvas/Name"), -1), Find("Canvas/Back"));
-    EXPECT_EQ(StepFocus(order, Find("Canvas/Title"), 1), Find("Canvas/Name")) << "from a control that is gone";
+    EXPECT_EQ(StepFocus(order, Find("Canvas/Title"), 1), Find("Canvas/Name"))
+        << "from a control that is gone";
     EXPECT_EQ(StepFocus({}, nullptr, 1), nullptr);
 }
 

@@ -17,15 +17,17 @@ TEST(SafeNamesTest, OnlyWebLinksAreHandedToTheBrowser) {
         {"https://example.org/\n--option", false},
         {"", false},
     };
-    for (const auto& [url, ok] : cases) EXPECT_EQ(IsWebLink(url), ok) << url;
+    for (const auto& [url, ok] : cases)
+        EXPECT_EQ(IsWebLink(url), ok) << url;
 }
 
 TEST(SafeNamesTest, TextureNamesCannotLeaveTheTextureFolder) {
     const std::pair<const char*, bool> cases[] = {
-        {"asfalt", true}, {"bina_cam-2", true}, {"../scenes/AnaMenu", false},
-        {"/etc/passwd", false}, {"a.png", false}, {"", false},
+        {"asfalt", true},       {"bina_cam-2", true}, {"../scenes/AnaMenu", false},
+        {"/etc/passwd", false}, {"a.png", false},     {"", false},
     };
-    for (const auto& [name, ok] : cases) EXPECT_EQ(IsTextureName(name), ok) << name;
+    for (const auto& [name, ok] : cases)
+        EXPECT_EQ(IsTextureName(name), ok) << name;
 }
 
 }  // namespace
