@@ -9,14 +9,14 @@
 // is rounded to whole cycles so that its end meets its start.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "AssetCatalog.h"
 
 namespace {
 
@@ -146,33 +146,14 @@ bool Read(const nlohmann::json& clip, const std::string& name, Recipe* r, std::s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: citydrive_sound_generator CATALOG.json OUT_DIR\n", stderr);
-        return 2;
-    }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || doc.is_discarded() || !doc.contains("clips") || !doc["clips"].is_object()) {
-        std::fprintf(stderr, "%s: expected {\"clips\": {\"name\": {...}, ...}}\n", argv[1]);
-        return 1;
-    }
-    const std::filesystem::path outDir = argv[2];
-    std::filesystem::create_directories(outDir);
-    for (const auto& [name, clip] : doc["clips"].items()) {
-        Recipe recipe;
-        std::string error;
-        if (!clip.is_object() || !Read(clip, name, &recipe, &error)) {
-            std::fprintf(stderr, "%s: %s\n", argv[1],
-                         error.empty() ? ("clip \"" + name + "\" is not an object").c_str() : error.c_str());
-            return 1;
-        }
-        const std::filesystem::path file = outDir / (name + ".wav");
-        if (!WriteWav(file, Synthesize(recipe))) {
-            std::fprintf(stderr, "%s: cannot be written\n", file.string().c_str());
-            return 1;
-        }
-    }
-    return 0;
+    return cd::tools::GenerateCatalog(argc, argv, "citydrive_sound_generator", "clips",
+                                      [](const std::string& name, const nlohmann::json& clip,
+                                         const std::filesystem::path& outDir, std::string* error) {
+                                          Recipe recipe;
+                                          if (!Read(clip, name, &recipe, error)) return false;
+                                          const std::filesystem::path file = outDir / (name + ".wav");
+                                          if (WriteWav(file, Synthesize(recipe))) return true;
+                                          *error = file.string() + " cannot be written";
+                                          return false;
+                                      });
 }

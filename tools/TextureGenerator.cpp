@@ -9,14 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "AssetCatalog.h"
 #include "platform/render/PngFile.h"
 
 namespace {
@@ -130,32 +129,11 @@ cd::RgbaImage Make(const Recipe& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: citydrive_texture_generator CATALOG.json OUT_DIR\n", stderr);
-        return 2;
-    }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || doc.is_discarded() || !doc.contains("textures") || !doc["textures"].is_object()) {
-        std::fprintf(stderr, "%s: expected {\"textures\": {\"name\": {...}, ...}}\n", argv[1]);
-        return 1;
-    }
-    const std::filesystem::path outDir = argv[2];
-    std::filesystem::create_directories(outDir);
-    for (const auto& [name, recipe] : doc["textures"].items()) {
-        Recipe r;
-        std::string error;
-        if (!recipe.is_object() || !Read(recipe, name, &r, &error)) {
-            if (error.empty()) error = "texture \"" + name + "\" is not an object";
-            std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-            return 1;
-        }
-        if (!cd::WritePng(outDir / (name + ".png"), Make(r), &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
-    }
-    return 0;
+    return cd::tools::GenerateCatalog(argc, argv, "citydrive_texture_generator", "textures",
+                                      [](const std::string& name, const nlohmann::json& recipe,
+                                         const std::filesystem::path& outDir, std::string* error) {
+                                          Recipe r;
+                                          return Read(recipe, name, &r, error) &&
+                                                 cd::WritePng(outDir / (name + ".png"), Make(r), error);
+                                      });
 }
