@@ -51,12 +51,7 @@ class UiScreen {
     void SetSlider(ObjectNode* node, float x);
     void ChangeFocus(ObjectNode* node);
 
-    void DrawWidget(ImDrawList& list, const Hit& hit, const UiFonts& fonts, float scale);
-    void DrawText(ImDrawList& list, const UiWidget& w, const ScreenRect& r, const UiFonts& fonts, float scale,
-                  const char* text, ImU32 color, bool shadow);
-    void DrawGauge(ImDrawList& list, const UiWidget& w, const ScreenRect& r, const UiFonts& fonts,
-                   float scale);
-    void DrawInput(ImDrawList& list, const Hit& hit, const UiFonts& fonts, float scale);
+    void DrawInput(const Hit& hit, const UiFonts& fonts, float scale);
 
     TextureCache& textures_;
     const Scene* scene_ = nullptr;
