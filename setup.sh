@@ -18,7 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libimgui-dev libstb-dev libpng-dev fonts-dejavu-core
   libbullet-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 missing=()

@@ -81,9 +81,14 @@ void ChooseViews(const SceneGather& gather, glm::vec2 screen, RenderViews* out) 
         v.camera = c.node;
         out->insets.push_back(v);
     }
-    std::stable_sort(out->insets.begin(), out->insets.end(), [](const RenderView& a, const RenderView& b) {
-        return a.camera->camera->priority < b.camera->camera->priority;
-    });
+    // Lowest priority first, ties in scene order; an insertion sort, since std::stable_sort would
+    // take a buffer from the heap every frame for the one or two insets there are.
+    auto& v = out->insets;
+    for (size_t i = 1; i < v.size(); ++i) {
+        for (size_t j = i; j > 0 && v[j - 1].camera->camera->priority > v[j].camera->camera->priority; --j) {
+            std::swap(v[j - 1], v[j]);
+        }
+    }
 }
 
 void PixelRay(const RenderView& view, glm::vec2 pixel, glm::vec3* origin, glm::vec3* direction) {
