@@ -16,7 +16,9 @@ constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x20
 bool UiFonts::Build(float uiScale, std::string* error) {
     if (scale_ > 0.0f && std::fabs(uiScale - scale_) < 0.01f * scale_) return false;
     if (!std::filesystem::exists(kFontFile)) {
-        *error = std::string(kFontFile) + " is missing (Debian package fonts-dejavu-core)";
+        // Said once; the interface then draws in ImGui's own font, without the accented letters.
+        if (scale_ == 0.0f) *error = std::string(kFontFile) + " is missing (Debian package fonts-dejavu-core)";
+        scale_ = uiScale;
         return false;
     }
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
@@ -40,6 +42,7 @@ bool UiFonts::Build(float uiScale, std::string* error) {
 }
 
 ImFont* UiFonts::For(float pixels) const {
+    if (!fonts_.back()) return ImGui::GetFont();
     for (ImFont* font : fonts_) {
         if (font->FontSize >= pixels * 0.98f) return font;
     }
