@@ -2,7 +2,7 @@
 // calls per frame. It needs a display (Mesa's llvmpipe under Xvfb on a machine without a GPU):
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/citydrive_bench_render
-//   ... citydrive_bench_render --pictures DIR   also writes DIR/city_level_N.png of each level
+//   ... citydrive_bench_render --pictures DIR   also writes DIR/quality_level_N.png of levels 0, 3, 5
 //
 // "Level" runs hold the far clipping distance at 700 m to compare the levels alone; "Preset" runs
 // use the game's presets (low: level 0 and 100 m, medium: 3 and 200 m, high: 5 and 700 m).
@@ -116,7 +116,7 @@ void WritePictures(const std::filesystem::path& dir) {
         for (size_t i = 3; i < flipped.pixels.size(); i += 4)
             flipped.pixels[i] = 255;
         std::string error;
-        if (!WritePng(dir / ("city_level_" + std::to_string(level) + ".png"), flipped, &error)) {
+        if (!WritePng(dir / ("quality_level_" + std::to_string(level) + ".png"), flipped, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
         }
     }
