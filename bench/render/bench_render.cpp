@@ -21,6 +21,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/WindowPixels.h"
 
 namespace cd::bench {
 namespace {
@@ -106,17 +107,9 @@ void WritePictures(const std::filesystem::path& dir) {
     SetFarClip(*d.city, 700.0f);
     for (int level : {0, 3, 5}) {
         d.renderer->Draw(d.city.get(), {kWidth, kHeight}, level);
-        RgbaImage image{kWidth, kHeight, std::vector<uint8_t>(static_cast<size_t>(kWidth * kHeight * 4))};
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-        RgbaImage flipped = image;
-        for (int y = 0; y < kHeight; ++y) {
-            std::memcpy(flipped.pixels.data() + static_cast<size_t>(y) * kWidth * 4,
-                        image.pixels.data() + static_cast<size_t>(kHeight - 1 - y) * kWidth * 4, kWidth * 4);
-        }
-        for (size_t i = 3; i < flipped.pixels.size(); i += 4)
-            flipped.pixels[i] = 255;
         std::string error;
-        if (!WritePng(dir / ("quality_level_" + std::to_string(level) + ".png"), flipped, &error)) {
+        if (!WritePng(dir / ("quality_level_" + std::to_string(level) + ".png"),
+                      ReadWindowPixels({kWidth, kHeight}), &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
         }
     }

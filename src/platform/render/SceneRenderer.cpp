@@ -48,8 +48,10 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(std::string* error) {
-    if (!mesh_.Build(shaders::kMeshVertex, shaders::kMeshFragment, error) ||
-        !depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
+    const std::string meshVertex = std::string(shaders::kMeshInputs) + shaders::kMeshVertex;
+    const std::string depthVertex = std::string(shaders::kMeshInputs) + shaders::kDepthVertex;
+    if (!mesh_.Build(meshVertex, shaders::kMeshFragment, error) ||
+        !depth_.Build(depthVertex, shaders::kDepthFragment, error) ||
         !sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) {
         return false;
     }

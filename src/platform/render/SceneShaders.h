@@ -3,8 +3,9 @@
 
 namespace cd::shaders {
 
-// Per instance: the model matrix (locations 3 to 6) and the colour (7).
-inline constexpr const char* kMeshVertex = R"(#version 300 es
+// What both mesh programs read: per vertex the position, normal and uv (locations 0 to 2), per
+// instance the model matrix (3 to 6) and the colour (7). The vertex shaders below follow it.
+inline constexpr const char* kMeshInputs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -13,6 +14,9 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
+)";
+
+inline constexpr const char* kMeshVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -91,12 +95,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kDepthVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
+inline constexpr const char* kDepthVertex = R"(
 uniform mat4 uViewProjection;
 void main() { gl_Position = uViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0); }
 )";

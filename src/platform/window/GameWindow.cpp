@@ -10,6 +10,7 @@
 
 #include "platform/render/Gl.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/WindowPixels.h"
 #include "platform/store/SqliteStore.h"
 
 namespace cd {
@@ -172,26 +173,7 @@ void GameWindow::Render(GameHost& game) {
 bool GameWindow::Screenshot(const std::filesystem::path& file, std::string* error) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
-    RgbaImage image;
-    image.width = w;
-    image.height = h;
-    image.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    // GL counts rows from the bottom, PNG from the top; and the window is opaque whatever alpha says.
-    const size_t row = static_cast<size_t>(w) * 4;
-    std::vector<uint8_t> swap(row);
-    for (int y = 0; y < h / 2; ++y) {
-        uint8_t* a = image.pixels.data() + static_cast<size_t>(y) * row;
-        uint8_t* b = image.pixels.data() + static_cast<size_t>(h - 1 - y) * row;
-        std::memcpy(swap.data(), a, row);
-        std::memcpy(a, b, row);
-        std::memcpy(b, swap.data(), row);
-    }
-    for (size_t i = 3; i < image.pixels.size(); i += 4)
-        image.pixels[i] = 255;
-    return WritePng(file, image, error);
+    return WritePng(file, ReadWindowPixels({w, h}), error);
 }
 
 }  // namespace cd
