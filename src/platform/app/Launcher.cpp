@@ -6,11 +6,14 @@
 #include <iostream>
 #include <string>
 
+#include "core/Log.h"
 #include "platform/app/Config.h"
+#include "platform/app/DesktopOpener.h"
 #include "platform/app/GameHost.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/headless/HeadlessPlayer.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingDesktop.h"
 
 namespace cd {
 
@@ -110,6 +113,10 @@ int RunCityDrive(int argc, char** argv) {
 
     RecordingAudio audio;
     host.audio = &audio;
+    // Scripts record the links they open instead of starting a browser.
+    DesktopOpener opener([](std::string_view line) { Log(line); });
+    RecordingDesktop recorder;
+    host.desktop = o.script.empty() ? static_cast<DesktopBackend*>(&opener) : &recorder;
     int code = 0;
     {
         if (!o.script.empty()) {

@@ -1,5 +1,6 @@
 #include "platform/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -247,10 +248,24 @@ std::vector<std::string> ScriptRunner::LogSinceMark() {
 // ---- Commands ---------------------------------------------------------------------------------------
 
 void ScriptRunner::ExecuteExpanded(const std::vector<Token>& t) {
-    // One range {A..B} in a word stands for the line written once for each number from A to B.
+    // One range {A..B} in a word stands for the line written once for each number from A to B, and
+    // one list {a,b,c} for the line written once for each of its words.
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].quoted) continue;
         const std::string& word = t[i].text;
+        const size_t listOpen = word.find('{'), listClose = word.find('}', listOpen);
+        if (listClose != std::string::npos && word.find(',', listOpen) < listClose) {
+            std::vector<Token> copy = t;
+            for (size_t from = listOpen + 1; from <= listClose;) {
+                size_t comma = std::min(word.find(',', from), listClose);
+                if (comma == from) throw ScriptError{"the list in " + word + " has an empty entry"};
+                copy[i].text =
+                    word.substr(0, listOpen) + word.substr(from, comma - from) + word.substr(listClose + 1);
+                ExecuteExpanded(copy);
+                from = comma + 1;
+            }
+            return;
+        }
         size_t open = word.find('{'), dots = word.find("..", open), close = word.find('}', dots);
         if (open == std::string::npos || dots == std::string::npos || close == std::string::npos) continue;
         char* end = nullptr;
@@ -377,8 +392,12 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
             text.resize(cut);
         }
         node->widget->text = text;
+    } else if (c == "set" && t.size() > 1 && t[1].text == "active") {
+        Need(t, 4, "set active REF true|false");
+        SceneObject(ObjectOf(t[2].text)).SetActive(Bool(t, 3));
+        Settle();
     } else if (c == "set") {
-        Need(t, 4, "set int KEY N | set text KEY \"TEXT\"");
+        Need(t, 4, "set int KEY N | set text KEY \"TEXT\" | set active REF true|false");
         host_.OpenStore();
         size_t at = 3;
         if (t[1].text == "int") {
@@ -386,7 +405,7 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         } else if (t[1].text == "text") {
             SavedState::WriteText(t[2].text, Text(t, at));
         } else {
-            throw ScriptError{"usage: set int KEY N | set text KEY \"TEXT\""};
+            throw ScriptError{"usage: set int KEY N | set text KEY \"TEXT\" | set active REF true|false"};
         }
     } else if (c == "mark") {
         std::lock_guard lock(logMutex_);
