@@ -374,9 +374,10 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         Need(t, 5, "place REF X Y Z [RX RY RZ]");
         SceneObject object(ObjectOf(t[1].text));
         size_t at = 2;
-        Vec3 p(Number(t, at), Number(t, at), Number(t, at));
+        // Braces: the three numbers are read left to right (a parenthesised call may read them in any order).
+        Vec3 p{Number(t, at), Number(t, at), Number(t, at)};
         object.SetPosition(p);
-        if (t.size() >= 8) object.SetEulerAngles(Vec3(Number(t, at), Number(t, at), Number(t, at)));
+        if (t.size() >= 8) object.SetEulerAngles(Vec3{Number(t, at), Number(t, at), Number(t, at)});
     } else if (c == "type") {
         Need(t, 3, "type REF \"TEXT\"");
         ObjectNode* node = ObjectOf(t[1].text);
@@ -503,10 +504,23 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         Need(t, 6, "expect position REF X Y Z [TOLERANCE]");
         ObjectNode* node = ObjectOf(t[2].text);
         size_t at = 3;
-        const Vec3 expected(Number(t, at), Number(t, at), Number(t, at));
+        const Vec3 expected{Number(t, at), Number(t, at), Number(t, at)};
         const double tolerance = at < t.size() ? Number(t, at) : 0.01;
         const Vec3 actual = WorldPosition(node);
         Check(glm::length(actual - expected) <= tolerance, shown, VecText(actual));
+    } else if (what == "rotation") {
+        Need(t, 6, "expect rotation REF X Y Z [TOLERANCE]");
+        ObjectNode* node = ObjectOf(t[2].text);
+        size_t at = 3;
+        const Vec3 degrees{Number(t, at), Number(t, at), Number(t, at)};
+        const double tolerance = at < t.size() ? Number(t, at) : 0.1;
+        // Compared as rotations, not angle by angle: looking straight down (pitch 90), several Euler
+        // triples name the same rotation.
+        const Quat actual = WorldRotation(node);
+        const double cosHalf =
+            std::min(1.0, static_cast<double>(std::fabs(glm::dot(actual, QuatFromEuler(degrees)))));
+        const double apart = 2.0 * std::acos(cosHalf) * 180.0 / 3.14159265358979323846;
+        Check(apart <= tolerance, shown, VecText(EulerFromQuat(actual)));
     } else if (what == "property") {
         Need(t, 5, "expect property REF material|far|kinematic VALUE");
         ObjectNode* node = ObjectOf(t[2].text);
