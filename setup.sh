@@ -19,6 +19,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libimgui-dev fonts-dejavu-core
   libbullet-dev
   xvfb xauth
+  xdg-utils
 )
 
 missing=()

@@ -255,14 +255,17 @@ void ScriptRunner::ExecuteExpanded(const std::vector<Token>& t) {
         const std::string& word = t[i].text;
         const size_t listOpen = word.find('{'), listClose = word.find('}', listOpen);
         if (listClose != std::string::npos && word.find(',', listOpen) < listClose) {
-            std::vector<Token> copy = t;
+            std::vector<std::string> entries;
             for (size_t from = listOpen + 1; from <= listClose;) {
-                size_t comma = std::min(word.find(',', from), listClose);
+                const size_t comma = std::min(word.find(',', from), listClose);
                 if (comma == from) throw ScriptError{"the list in " + word + " has an empty entry"};
-                copy[i].text =
-                    word.substr(0, listOpen) + word.substr(from, comma - from) + word.substr(listClose + 1);
-                ExecuteExpanded(copy);
+                entries.push_back(word.substr(from, comma - from));
                 from = comma + 1;
+            }
+            std::vector<Token> copy = t;
+            for (const std::string& entry : entries) {
+                copy[i].text = word.substr(0, listOpen) + entry + word.substr(listClose + 1);
+                ExecuteExpanded(copy);
             }
             return;
         }
