@@ -32,9 +32,11 @@ void BM_DrivingOverlaysFrame(benchmark::State& state) {
         runtime.Frame(1.0f / 60.0f);
     };
     // Warm-up past the loading screen's 6 seconds: hiding it is a one-off, not per-frame work.
-    for (int i = 0; i < 400; ++i) frame();
+    for (int i = 0; i < 400; ++i)
+        frame();
     const uint64_t before = AllocationCount();
-    for (auto _ : state) frame();
+    for (auto _ : state)
+        frame();
     const uint64_t allocations = AllocationCount() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());

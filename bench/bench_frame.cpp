@@ -17,7 +17,7 @@ namespace {
 
 /// A component with a frame step that does nothing: what the loop costs per component.
 class IdleComponent : public Component {
-public:
+  public:
     static void Describe(ClassBuilder<IdleComponent>&) {}
     void Update() override {}
 };
@@ -26,7 +26,7 @@ CD_REGISTER_COMPONENT(IdleComponent);
 /// Per-frame work as the game's mission clock does it: a float label every frame and a waiting
 /// routine that wakes every half second.
 class ClockComponent : public Component {
-public:
+  public:
     TextLabel label;
     float remaining = 600.0f;
     int wakes = 0;
@@ -38,7 +38,7 @@ public:
         remaining -= DeltaTime();
     }
 
-private:
+  private:
     Routine Tick() {
         for (;;) {
             co_await WaitSeconds(0.5);
@@ -52,7 +52,8 @@ std::unique_ptr<Scene> SceneOf(int idle, int clocks) {
     auto scene = std::make_unique<Scene>("Bench");
     ObjectNode* root = scene->CreateObject("Root", nullptr);
     const ClassInfo& idleClass = *ClassRegistry::Find("IdleComponent");
-    for (int i = 0; i < idle; ++i) scene->AddComponent(scene->CreateObject("Idle", root), idleClass);
+    for (int i = 0; i < idle; ++i)
+        scene->AddComponent(scene->CreateObject("Idle", root), idleClass);
     const ClassInfo& clockClass = *ClassRegistry::Find("ClockComponent");
     for (int i = 0; i < clocks; ++i) {
         ObjectNode* node = scene->CreateObject("Clock", root);
@@ -67,10 +68,11 @@ void BM_FrameIdleComponents(benchmark::State& state) {
     Runtime runtime;
     runtime.Install();
     runtime.AdoptScene(SceneOf(static_cast<int>(state.range(0)), 0));
-    for (auto _ : state) runtime.Frame(1.0f / 60.0f);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (auto _ : state)
+        runtime.Frame(1.0f / 60.0f);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     runtime.Uninstall();
 }
 BENCHMARK(BM_FrameIdleComponents)->Arg(10000);
@@ -80,9 +82,11 @@ void BM_FrameSteadyStateAllocations(benchmark::State& state) {
     runtime.Install();
     runtime.AdoptScene(SceneOf(1000, 100));
     // Warm-up: labels reach their longest text, vectors their capacity.
-    for (int i = 0; i < 120; ++i) runtime.Frame(1.0f / 60.0f);
+    for (int i = 0; i < 120; ++i)
+        runtime.Frame(1.0f / 60.0f);
     const uint64_t before = AllocationCount();
-    for (auto _ : state) runtime.Frame(1.0f / 60.0f);
+    for (auto _ : state)
+        runtime.Frame(1.0f / 60.0f);
     const uint64_t allocations = AllocationCount() - before;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());

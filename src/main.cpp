@@ -1,3 +1,5 @@
 #include "platform/app/Launcher.h"
 
-int main(int argc, char** argv) { return cd::RunCityDrive(argc, argv); }
+int main(int argc, char** argv) {
+    return cd::RunCityDrive(argc, argv);
+}

@@ -20,13 +20,17 @@ void ilkBaslangicKod::Start() {
     SavedState::WriteInt(keys::reklamkaldir, 0);
     SavedState::WriteInt(keys::ArabaSatinAlindimi, 1);
     SavedState::WriteInt(keys::renk, 2);
-    for (int car : keys::kCarNumbers) SavedState::WriteInt(keys::GolfSatinAlindimi(car), car == 1 ? 1 : 0);
+    for (int car : keys::kCarNumbers)
+        SavedState::WriteInt(keys::GolfSatinAlindimi(car), car == 1 ? 1 : 0);
     SavedState::WriteInt(keys::DahiliPara, 18000);
     SavedState::WriteInt(keys::kalite, 2);
     SavedState::WriteInt(keys::kontrol, 1);
-    for (std::string_view key : keys::kDensityKeys) SavedState::WriteInt(key, 1);
-    for (int n = 1; n <= keys::kLevelCount; ++n) SavedState::WriteInt(keys::GorevKilit(n), 1);
-    for (int n = 1; n <= keys::kLevelCount; ++n) SavedState::WriteInt(keys::ParkGorevKilit(n), 1);
+    for (std::string_view key : keys::kDensityKeys)
+        SavedState::WriteInt(key, 1);
+    for (int n = 1; n <= keys::kLevelCount; ++n)
+        SavedState::WriteInt(keys::GorevKilit(n), 1);
+    for (int n = 1; n <= keys::kLevelCount; ++n)
+        SavedState::WriteInt(keys::ParkGorevKilit(n), 1);
     SavedState::WriteInt(keys::ilkacilis, 1);
     Log("İlk çalıştırma başarılı tüm Prefsler yapıldı");
 }

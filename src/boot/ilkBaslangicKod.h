@@ -8,10 +8,12 @@
 namespace cd {
 
 class ilkBaslangicKod : public Component {
-public:
+  public:
     SceneObject ilkAcilisKodu;  ///< the object that carries this component
 
-    static void Describe(ClassBuilder<ilkBaslangicKod>& c) { c.Field("ilkAcilisKodu", &ilkBaslangicKod::ilkAcilisKodu); }
+    static void Describe(ClassBuilder<ilkBaslangicKod>& c) {
+        c.Field("ilkAcilisKodu", &ilkBaslangicKod::ilkAcilisKodu);
+    }
 
     void Create() override;
     void Start() override;

@@ -25,7 +25,8 @@ void ilkEkranDil::Choose(int language) {
     DilSistemi.SetActive(false);
     {
         SavedState::Batch settings;
-        for (std::string_view key : keys::kDensityKeys) SavedState::WriteInt(key, 1);
+        for (std::string_view key : keys::kDensityKeys)
+            SavedState::WriteInt(key, 1);
         SavedState::WriteInt(keys::FPSsayaci, 0);
         SavedState::WriteInt(keys::kalite, 2);
         SavedState::WriteInt(keys::ilkekran, 1);

@@ -9,7 +9,7 @@
 namespace cd {
 
 class ilkEkranDil : public Component {
-public:
+  public:
     std::string YuklenecekScene;  ///< the scene loaded after a choice
     SceneObject DilSistemi;       ///< the picker panel
 
@@ -24,7 +24,7 @@ public:
     void FransizcaButon() { Choose(5); }
     void PortekizButon() { Choose(6); }
 
-private:
+  private:
     void Choose(int language);
 };
 

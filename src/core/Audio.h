@@ -10,7 +10,7 @@ struct ClipData;
 
 /// A sound clip named in the scene (a file of assets/sounds/).
 class SoundClip {
-public:
+  public:
     SoundClip() = default;
     explicit SoundClip(const ClipData* data) : data_(data) {}
     bool IsSet() const { return data_ != nullptr; }
@@ -18,19 +18,19 @@ public:
     const ClipData* data() const { return data_; }
     bool operator==(const SoundClip&) const = default;
 
-private:
+  private:
     const ClipData* data_ = nullptr;
 };
 
 /// The audio player of a scene object. Inert on an object without one.
 class AudioPlayer {
-public:
+  public:
     AudioPlayer() = default;
     explicit AudioPlayer(ObjectNode* node) : node_(node) {}
     bool IsSet() const;
     void PlayOneShot(SoundClip clip, float volume) const;
 
-private:
+  private:
     ObjectNode* node_ = nullptr;
 };
 

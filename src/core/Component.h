@@ -26,7 +26,7 @@ struct ComponentAccess;
 }
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -50,11 +50,11 @@ public:
     virtual void CollisionBegin(SceneObject /*other*/) {}
     virtual void Tap() {}
 
-protected:
+  protected:
     /// Takes ownership of a routine that has run up to its first wait. `name` shows in dumps.
     void StartRoutine(Routine routine, std::string_view name = {});
 
-private:
+  private:
     friend struct engine::ComponentAccess;
     struct State {
         ObjectNode* object = nullptr;

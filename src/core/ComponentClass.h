@@ -86,26 +86,41 @@ struct ClassInfo {
 
 template <class M>
 constexpr FieldKind FieldKindOf() {
-    if constexpr (std::is_same_v<M, int32_t>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_same_v<M, std::string>) return FieldKind::Text;
-    else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vector;
-    else if constexpr (std::is_same_v<M, Vec4>) return FieldKind::Color;
-    else if constexpr (std::is_same_v<M, SceneObject>) return FieldKind::Object;
-    else if constexpr (std::is_same_v<M, std::vector<SceneObject>>) return FieldKind::ObjectList;
-    else if constexpr (std::is_same_v<M, TextLabel>) return FieldKind::Label;
-    else if constexpr (std::is_same_v<M, Slider>) return FieldKind::Slider;
-    else if constexpr (std::is_same_v<M, RigidBody>) return FieldKind::Body;
-    else if constexpr (std::is_same_v<M, SoundClip>) return FieldKind::Sound;
-    else if constexpr (std::is_same_v<M, Material>) return FieldKind::Material;
-    else if constexpr (std::is_same_v<M, Event>) return FieldKind::Event;
-    else static_assert(sizeof(M) == 0, "this field type cannot be set from a scene");
+    if constexpr (std::is_same_v<M, int32_t>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<M, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return FieldKind::Text;
+    else if constexpr (std::is_same_v<M, Vec3>)
+        return FieldKind::Vector;
+    else if constexpr (std::is_same_v<M, Vec4>)
+        return FieldKind::Color;
+    else if constexpr (std::is_same_v<M, SceneObject>)
+        return FieldKind::Object;
+    else if constexpr (std::is_same_v<M, std::vector<SceneObject>>)
+        return FieldKind::ObjectList;
+    else if constexpr (std::is_same_v<M, TextLabel>)
+        return FieldKind::Label;
+    else if constexpr (std::is_same_v<M, Slider>)
+        return FieldKind::Slider;
+    else if constexpr (std::is_same_v<M, RigidBody>)
+        return FieldKind::Body;
+    else if constexpr (std::is_same_v<M, SoundClip>)
+        return FieldKind::Sound;
+    else if constexpr (std::is_same_v<M, Material>)
+        return FieldKind::Material;
+    else if constexpr (std::is_same_v<M, Event>)
+        return FieldKind::Event;
+    else
+        static_assert(sizeof(M) == 0, "this field type cannot be set from a scene");
 }
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class M>
@@ -126,35 +141,36 @@ public:
     }
 
     ClassBuilder& Operation(std::string name, void (T::*method)()) {
-        info_.operations.push_back({std::move(name), ArgumentKind::None,
-                                    [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); }});
+        info_.operations.push_back(
+            {std::move(name), ArgumentKind::None,
+             [method](Component& c, const std::string&) { (static_cast<T&>(c).*method)(); }});
         return *this;
     }
 
     ClassBuilder& Operation(std::string name, void (T::*method)(const std::string&)) {
-        info_.operations.push_back({std::move(name), ArgumentKind::Text, [method](Component& c, const std::string& arg) {
-                                        (static_cast<T&>(c).*method)(arg);
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), ArgumentKind::Text,
+             [method](Component& c, const std::string& arg) { (static_cast<T&>(c).*method)(arg); }});
         return *this;
     }
 
     ClassBuilder& Operation(std::string name, void (T::*method)(int32_t)) {
-        info_.operations.push_back({std::move(name), ArgumentKind::Int, [method](Component& c, const std::string& arg) {
-                                        (static_cast<T&>(c).*method)(IntArgument(arg));
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), ArgumentKind::Int, [method](Component& c, const std::string& arg) {
+                 (static_cast<T&>(c).*method)(IntArgument(arg));
+             }});
         return *this;
     }
 
     /// For families of operations that differ only by a number (Gorev1Sec ... Gorev30Sec).
     ClassBuilder& Operation(std::string name, std::function<void(T&)> action) {
-        info_.operations.push_back({std::move(name), ArgumentKind::None, [action = std::move(action)](
-                                                                Component& c, const std::string&) {
-                                        action(static_cast<T&>(c));
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), ArgumentKind::None,
+             [action = std::move(action)](Component& c, const std::string&) { action(static_cast<T&>(c)); }});
         return *this;
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 

@@ -20,7 +20,7 @@ struct EventTarget {
 };
 
 class Event {
-public:
+  public:
     /// Calls every bound operation in order, on the first component of its class on its object.
     /// Bindings whose object has been destroyed are skipped.
     void Invoke() const;

@@ -42,13 +42,16 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     if (length < 1e-6f) return Quat(1, 0, 0, 0);
     const Vec3 f = forward / length;
     Vec3 u = up;
-    if (std::fabs(glm::dot(glm::normalize(u), f)) > 0.9999f) u = std::fabs(f.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
+    if (std::fabs(glm::dot(glm::normalize(u), f)) > 0.9999f)
+        u = std::fabs(f.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
     // Columns: right, up, forward, so that +Z maps onto `forward` and +X onto its right.
     const Vec3 right = glm::normalize(glm::cross(u, f));
     const Vec3 trueUp = glm::cross(f, right);
     return glm::normalize(glm::quat_cast(glm::mat3(right, trueUp, f)));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f));
+}
 
 }  // namespace cd

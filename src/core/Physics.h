@@ -7,7 +7,7 @@ struct ObjectNode;
 
 /// The rigid body of a scene object. Inert on an object without one.
 class RigidBody {
-public:
+  public:
     RigidBody() = default;
     explicit RigidBody(ObjectNode* node) : node_(node) {}
     bool IsSet() const;
@@ -17,7 +17,7 @@ public:
     ObjectNode* node() const { return node_; }
     bool operator==(const RigidBody&) const = default;
 
-private:
+  private:
     ObjectNode* node_ = nullptr;
 };
 

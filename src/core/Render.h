@@ -13,7 +13,7 @@ struct MaterialData;
 
 /// A material declared in the scene's material table.
 class Material {
-public:
+  public:
     Material() = default;
     explicit Material(const MaterialData* data) : data_(data) {}
     bool IsSet() const { return data_ != nullptr; }
@@ -21,33 +21,33 @@ public:
     const MaterialData* data() const { return data_; }
     bool operator==(const Material&) const = default;
 
-private:
+  private:
     const MaterialData* data_ = nullptr;
 };
 
 /// The mesh renderer of a scene object. Inert on an object without a mesh.
 class MeshRenderer {
-public:
+  public:
     MeshRenderer() = default;
     explicit MeshRenderer(ObjectNode* node) : node_(node) {}
     bool IsSet() const;
     Material material() const;
     void SetMaterial(Material material) const;
 
-private:
+  private:
     ObjectNode* node_ = nullptr;
 };
 
 /// The camera of a scene object. Inert on an object without one.
 class Camera {
-public:
+  public:
     Camera() = default;
     explicit Camera(ObjectNode* node) : node_(node) {}
     bool IsSet() const;
     float farClip() const;
     void SetFarClip(float distance) const;
 
-private:
+  private:
     ObjectNode* node_ = nullptr;
 };
 

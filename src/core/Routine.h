@@ -20,7 +20,7 @@
 namespace cd {
 
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Frame, Seconds };
         Wait wait = Wait::None;
@@ -51,7 +51,7 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -9,13 +9,15 @@ namespace {
 // Each family's texts are built once; the views handed out point into them for the life of the program.
 std::array<std::string, kLevelCount> LevelKeys(std::string_view stem) {
     std::array<std::string, kLevelCount> texts;
-    for (int n = 1; n <= kLevelCount; ++n) texts[n - 1] = std::string(stem) + std::to_string(n);
+    for (int n = 1; n <= kLevelCount; ++n)
+        texts[n - 1] = std::string(stem) + std::to_string(n);
     return texts;
 }
 
 std::array<std::string, kCarNumbers.size()> CarKeys(std::string_view suffix) {
     std::array<std::string, kCarNumbers.size()> texts;
-    for (size_t i = 0; i < kCarNumbers.size(); ++i) texts[i] = "GOLF" + std::to_string(kCarNumbers[i]) + std::string(suffix);
+    for (size_t i = 0; i < kCarNumbers.size(); ++i)
+        texts[i] = "GOLF" + std::to_string(kCarNumbers[i]) + std::string(suffix);
     return texts;
 }
 

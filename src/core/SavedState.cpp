@@ -4,6 +4,8 @@ namespace cd {
 
 KeyValueStore* SavedState::store_ = nullptr;
 
-void SavedState::Install(KeyValueStore* store) { store_ = store; }
+void SavedState::Install(KeyValueStore* store) {
+    store_ = store;
+}
 
 }  // namespace cd

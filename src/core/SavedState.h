@@ -15,7 +15,7 @@ namespace cd {
 
 /// What a store backend provides; the platform installs one with SavedState::Install.
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     virtual int32_t ReadInt(std::string_view key) const = 0;
     /// The returned reference stays valid until the same key is written again.
@@ -29,7 +29,7 @@ public:
 };
 
 class SavedState {
-public:
+  public:
     static int32_t ReadInt(std::string_view key) { return store_->ReadInt(key); }
     static const std::string& ReadText(std::string_view key) { return store_->ReadText(key); }
     static void WriteInt(std::string_view key, int32_t value) { store_->WriteInt(key, value); }
@@ -38,7 +38,7 @@ public:
     /// One logical change (a purchase, a payout) as one transaction: every write made while a Batch
     /// lives is committed together when the outermost Batch ends.
     class Batch {
-    public:
+      public:
         Batch() { store_->BeginBatch(); }
         ~Batch() { store_->EndBatch(); }
         Batch(const Batch&) = delete;
@@ -49,7 +49,7 @@ public:
     static void Install(KeyValueStore* store);
     static KeyValueStore* Installed() { return store_; }
 
-private:
+  private:
     static KeyValueStore* store_;
 };
 

@@ -20,7 +20,7 @@ class Camera;
 class RigidBody;
 
 class SceneObject {
-public:
+  public:
     SceneObject() = default;
     explicit SceneObject(ObjectNode* node) : node_(node) {}
 
@@ -74,7 +74,7 @@ public:
 
     ObjectNode* node() const { return node_; }
 
-private:
+  private:
     ObjectNode* node_ = nullptr;
 };
 

@@ -12,7 +12,7 @@ void LoadScene(std::string_view name);
 
 /// A load started in the background by scene-list position.
 class BackgroundLoad {
-public:
+  public:
     virtual ~BackgroundLoad() = default;
     /// 0 to 1, updated once per frame while the load runs.
     virtual float progress() const = 0;

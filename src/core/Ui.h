@@ -11,7 +11,7 @@ struct ObjectNode;
 /// The text of a label, or of an input field (what the player has typed). Inert on an object with
 /// neither.
 class TextLabel {
-public:
+  public:
     TextLabel() = default;
     explicit TextLabel(ObjectNode* node) : node_(node) {}
     bool IsSet() const;
@@ -21,13 +21,13 @@ public:
     ObjectNode* node() const { return node_; }
     bool operator==(const TextLabel&) const = default;
 
-private:
+  private:
     ObjectNode* node_ = nullptr;
 };
 
 /// A slider whose value runs from its minimum to its maximum (0 to 1 unless the scene says otherwise).
 class Slider {
-public:
+  public:
     Slider() = default;
     explicit Slider(ObjectNode* node) : node_(node) {}
     bool IsSet() const;
@@ -36,7 +36,7 @@ public:
     ObjectNode* node() const { return node_; }
     bool operator==(const Slider&) const = default;
 
-private:
+  private:
     ObjectNode* node_ = nullptr;
 };
 

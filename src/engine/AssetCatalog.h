@@ -16,14 +16,14 @@ struct ClipData {
 };
 
 class AssetCatalog {
-public:
+  public:
     /// Reads the clip list; a missing catalogue is an empty one, a broken one is an error.
     bool Load(const std::filesystem::path& assetsDir, const std::filesystem::path& generatedDir,
               std::string* error);
     const ClipData* FindClip(std::string_view name) const;
     const std::vector<std::unique_ptr<ClipData>>& clips() const { return clips_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<ClipData>> clips_;
 };
 

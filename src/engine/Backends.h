@@ -12,7 +12,7 @@ struct ClipData;
 class Scene;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     /// `volume` is the call's own; the backend applies the listener volume on top.
     virtual void PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) = 0;
@@ -20,7 +20,7 @@ public:
 };
 
 class PhysicsBackend {
-public:
+  public:
     virtual ~PhysicsBackend() = default;
     /// Called after a scene is built and before its creation pass.
     virtual void SceneLoaded(Scene& scene) = 0;
@@ -32,12 +32,13 @@ public:
     virtual void ObjectMoved(ObjectNode& node) = 0;
     /// The first object with a collider that a ray from `origin` along `direction` meets within
     /// `maxDistance` metres, or nullptr: what a tap or click on the 3D view touches.
-    virtual ObjectNode* Pick(const Scene& scene, glm::vec3 origin, glm::vec3 direction, float maxDistance) = 0;
+    virtual ObjectNode* Pick(const Scene& scene, glm::vec3 origin, glm::vec3 direction,
+                             float maxDistance) = 0;
 };
 
 /// The vehicle package as scripts and the touch controls reach it.
 class VehicleBackend {
-public:
+  public:
     virtual ~VehicleBackend() = default;
     /// The player's driving input, each from -1 to 1, held until changed.
     virtual void SetDriverInput(float throttle, float steer, float brake, float handbrake) = 0;
@@ -46,7 +47,7 @@ public:
 };
 
 class DesktopBackend {
-public:
+  public:
     virtual ~DesktopBackend() = default;
     virtual void OpenLink(std::string_view url) = 0;
 };

@@ -36,11 +36,14 @@ const ClassInfo* ClassRegistry::Find(std::string_view name) {
 
 std::vector<const ClassInfo*> ClassRegistry::All() {
     std::vector<const ClassInfo*> all;
-    for (const auto& [name, info] : Classes()) all.push_back(info.get());
+    for (const auto& [name, info] : Classes())
+        all.push_back(info.get());
     return all;
 }
 
-int32_t IntArgument(const std::string& text) { return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)); }
+int32_t IntArgument(const std::string& text) {
+    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+}
 
 const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const {
     for (const FieldInfo& f : fields) {

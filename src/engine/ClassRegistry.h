@@ -9,7 +9,7 @@
 namespace cd {
 
 class ClassRegistry {
-public:
+  public:
     static const ClassInfo* Find(std::string_view name);
     static std::vector<const ClassInfo*> All();
 };

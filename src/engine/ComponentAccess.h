@@ -10,7 +10,11 @@ struct ComponentAccess {
     static const Component::State& State(const Component& c) { return c.state_; }
 };
 
-inline auto& StateOf(Component& c) { return ComponentAccess::State(c); }
-inline const auto& StateOf(const Component& c) { return ComponentAccess::State(c); }
+inline auto& StateOf(Component& c) {
+    return ComponentAccess::State(c);
+}
+inline const auto& StateOf(const Component& c) {
+    return ComponentAccess::State(c);
+}
 
 }  // namespace cd::engine

@@ -22,7 +22,9 @@ namespace {
 
 const std::string kEmpty;
 
-Runtime& rt() { return Runtime::Current(); }
+Runtime& rt() {
+    return Runtime::Current();
+}
 
 void NotifyMoved(ObjectNode* node) {
     if (Runtime::HasCurrent() && rt().physics) rt().physics->ObjectMoved(*node);
@@ -32,40 +34,70 @@ void NotifyMoved(ObjectNode* node) {
 
 // ---- SceneObject ------------------------------------------------------------------------------------
 
-const std::string& SceneObject::name() const { return node_ ? node_->name : kEmpty; }
-const std::string& SceneObject::tag() const { return node_ ? node_->tag : kEmpty; }
-bool SceneObject::HasTag(std::string_view tag) const { return node_ && node_->tag == tag; }
+const std::string& SceneObject::name() const {
+    return node_ ? node_->name : kEmpty;
+}
+const std::string& SceneObject::tag() const {
+    return node_ ? node_->tag : kEmpty;
+}
+bool SceneObject::HasTag(std::string_view tag) const {
+    return node_ && node_->tag == tag;
+}
 void SceneObject::SetActive(bool active) const {
     if (node_) node_->scene->SetActive(node_, active);
 }
-bool SceneObject::activeSelf() const { return node_ && node_->activeSelf; }
-bool SceneObject::activeInHierarchy() const { return node_ && node_->activeInHierarchy; }
-bool SceneObject::destroyed() const { return node_ && node_->doomed; }
+bool SceneObject::activeSelf() const {
+    return node_ && node_->activeSelf;
+}
+bool SceneObject::activeInHierarchy() const {
+    return node_ && node_->activeInHierarchy;
+}
+bool SceneObject::destroyed() const {
+    return node_ && node_->doomed;
+}
 
-Vec3 SceneObject::position() const { return node_ ? WorldPosition(node_) : Vec3(0.0f); }
+Vec3 SceneObject::position() const {
+    return node_ ? WorldPosition(node_) : Vec3(0.0f);
+}
 void SceneObject::SetPosition(Vec3 world) const {
     if (!node_) return;
     SetWorldPosition(node_, world);
     NotifyMoved(node_);
 }
-Quat SceneObject::rotation() const { return node_ ? WorldRotation(node_) : Quat(1, 0, 0, 0); }
+Quat SceneObject::rotation() const {
+    return node_ ? WorldRotation(node_) : Quat(1, 0, 0, 0);
+}
 void SceneObject::SetRotation(Quat world) const {
     if (!node_) return;
     SetWorldRotation(node_, world);
     NotifyMoved(node_);
 }
-Vec3 SceneObject::eulerAngles() const { return EulerFromQuat(rotation()); }
-void SceneObject::SetEulerAngles(Vec3 degrees) const { SetRotation(QuatFromEuler(degrees)); }
-Vec3 SceneObject::localPosition() const { return node_ ? node_->local.position : Vec3(0.0f); }
-Vec3 SceneObject::localScale() const { return node_ ? node_->local.scale : Vec3(1.0f); }
+Vec3 SceneObject::eulerAngles() const {
+    return EulerFromQuat(rotation());
+}
+void SceneObject::SetEulerAngles(Vec3 degrees) const {
+    SetRotation(QuatFromEuler(degrees));
+}
+Vec3 SceneObject::localPosition() const {
+    return node_ ? node_->local.position : Vec3(0.0f);
+}
+Vec3 SceneObject::localScale() const {
+    return node_ ? node_->local.scale : Vec3(1.0f);
+}
 
-SceneObject SceneObject::parent() const { return SceneObject(node_ ? node_->parent : nullptr); }
-int SceneObject::childCount() const { return node_ ? static_cast<int>(node_->children.size()) : 0; }
+SceneObject SceneObject::parent() const {
+    return SceneObject(node_ ? node_->parent : nullptr);
+}
+int SceneObject::childCount() const {
+    return node_ ? static_cast<int>(node_->children.size()) : 0;
+}
 SceneObject SceneObject::child(int index) const {
     if (!node_ || index < 0 || index >= childCount()) return SceneObject();
     return SceneObject(node_->children[index]);
 }
-std::string SceneObject::path() const { return node_ ? Scene::PathOf(node_) : std::string(); }
+std::string SceneObject::path() const {
+    return node_ ? Scene::PathOf(node_) : std::string();
+}
 
 Component* SceneObject::GetComponentByClass(std::string_view className) const {
     if (!node_) return nullptr;
@@ -74,17 +106,31 @@ Component* SceneObject::GetComponentByClass(std::string_view className) const {
     }
     return nullptr;
 }
-int SceneObject::componentCount() const { return node_ ? static_cast<int>(node_->components.size()) : 0; }
+int SceneObject::componentCount() const {
+    return node_ ? static_cast<int>(node_->components.size()) : 0;
+}
 Component* SceneObject::component(int index) const {
     return node_ && index >= 0 && index < componentCount() ? node_->components[index] : nullptr;
 }
 
-TextLabel SceneObject::label() const { return TextLabel(node_); }
-Slider SceneObject::slider() const { return Slider(node_); }
-AudioPlayer SceneObject::audio() const { return AudioPlayer(node_); }
-MeshRenderer SceneObject::renderer() const { return MeshRenderer(node_); }
-Camera SceneObject::camera() const { return Camera(node_); }
-RigidBody SceneObject::body() const { return RigidBody(node_); }
+TextLabel SceneObject::label() const {
+    return TextLabel(node_);
+}
+Slider SceneObject::slider() const {
+    return Slider(node_);
+}
+AudioPlayer SceneObject::audio() const {
+    return AudioPlayer(node_);
+}
+MeshRenderer SceneObject::renderer() const {
+    return MeshRenderer(node_);
+}
+Camera SceneObject::camera() const {
+    return Camera(node_);
+}
+RigidBody SceneObject::body() const {
+    return RigidBody(node_);
+}
 
 void Destroy(SceneObject object) {
     if (object.node()) object.node()->scene->Destroy(object.node());
@@ -99,8 +145,12 @@ void Component::SetEnabled(bool enabled) {
         state_.enabled = enabled;
     }
 }
-bool Component::isActiveAndEnabled() const { return state_.enabled && state_.object && state_.object->receiving; }
-std::string_view Component::className() const { return state_.info ? std::string_view(state_.info->name) : ""; }
+bool Component::isActiveAndEnabled() const {
+    return state_.enabled && state_.object && state_.object->receiving;
+}
+std::string_view Component::className() const {
+    return state_.info ? std::string_view(state_.info->name) : "";
+}
 void Component::StartRoutine(Routine routine, std::string_view name) {
     Routine::Handle handle = routine.Release();
     if (!handle) return;
@@ -128,17 +178,35 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
 
 // ---- Time, scenes, app --------------------------------------------------------------------------------
 
-double GameTime() { return rt().gameTime(); }
-float DeltaTime() { return rt().deltaTime(); }
-float UnscaledDeltaTime() { return rt().unscaledDeltaTime(); }
-float TimeScale() { return rt().timeScale; }
-void SetTimeScale(float scale) { rt().timeScale = scale; }
+double GameTime() {
+    return rt().gameTime();
+}
+float DeltaTime() {
+    return rt().deltaTime();
+}
+float UnscaledDeltaTime() {
+    return rt().unscaledDeltaTime();
+}
+float TimeScale() {
+    return rt().timeScale;
+}
+void SetTimeScale(float scale) {
+    rt().timeScale = scale;
+}
 
-void LoadScene(std::string_view name) { rt().RequestLoad(name); }
-std::shared_ptr<BackgroundLoad> LoadSceneInBackground(int position) { return rt().RequestBackgroundLoad(position); }
-std::string_view ActiveSceneName() { return rt().scene() ? std::string_view(rt().scene()->name()) : ""; }
+void LoadScene(std::string_view name) {
+    rt().RequestLoad(name);
+}
+std::shared_ptr<BackgroundLoad> LoadSceneInBackground(int position) {
+    return rt().RequestBackgroundLoad(position);
+}
+std::string_view ActiveSceneName() {
+    return rt().scene() ? std::string_view(rt().scene()->name()) : "";
+}
 
-void QuitApplication() { rt().quitRequested = true; }
+void QuitApplication() {
+    rt().quitRequested = true;
+}
 void OpenLink(std::string_view url) {
     if (rt().desktop) rt().desktop->OpenLink(url);
 }
@@ -147,20 +215,29 @@ const std::string& ConfigValue(std::string_view key) {
     return it == rt().config.end() ? kEmpty : it->second;
 }
 
-void Log(std::string_view line) { rt().WriteLog(line); }
+void Log(std::string_view line) {
+    rt().WriteLog(line);
+}
 
 // ---- UI ---------------------------------------------------------------------------------------------
 
-bool TextLabel::IsSet() const { return node_ && node_->widget; }
-const std::string& TextLabel::text() const { return IsSet() ? node_->widget->text : kEmpty; }
+bool TextLabel::IsSet() const {
+    return node_ && node_->widget;
+}
+const std::string& TextLabel::text() const {
+    return IsSet() ? node_->widget->text : kEmpty;
+}
 void TextLabel::SetText(std::string_view text) const {
     if (IsSet()) node_->widget->text.assign(text.data(), text.size());
 }
 
 bool Slider::IsSet() const {
-    return node_ && node_->widget && (node_->widget->type == WidgetType::Slider || node_->widget->type == WidgetType::Gauge);
+    return node_ && node_->widget &&
+           (node_->widget->type == WidgetType::Slider || node_->widget->type == WidgetType::Gauge);
 }
-float Slider::value() const { return IsSet() ? node_->widget->value : 0.0f; }
+float Slider::value() const {
+    return IsSet() ? node_->widget->value : 0.0f;
+}
 void Slider::SetValue(float value) const {
     if (!IsSet()) return;
     UiWidget& w = *node_->widget;
@@ -169,13 +246,19 @@ void Slider::SetValue(float value) const {
 
 // ---- Audio ------------------------------------------------------------------------------------------
 
-const std::string& SoundClip::name() const { return data_ ? data_->name : kEmpty; }
-bool AudioPlayer::IsSet() const { return node_ && node_->audio; }
+const std::string& SoundClip::name() const {
+    return data_ ? data_->name : kEmpty;
+}
+bool AudioPlayer::IsSet() const {
+    return node_ && node_->audio;
+}
 void AudioPlayer::PlayOneShot(SoundClip clip, float volume) const {
     if (!IsSet() || !clip.IsSet() || !node_->receiving) return;
     if (rt().audio) rt().audio->PlayOneShot(*node_, *clip.data(), volume);
 }
-float ListenerVolume() { return rt().listenerVolume; }
+float ListenerVolume() {
+    return rt().listenerVolume;
+}
 void SetListenerVolume(float volume) {
     rt().listenerVolume = volume;
     if (rt().audio) rt().audio->SetListenerVolume(volume);
@@ -183,26 +266,48 @@ void SetListenerVolume(float volume) {
 
 // ---- Rendering --------------------------------------------------------------------------------------
 
-const std::string& Material::name() const { return data_ ? data_->name : kEmpty; }
-bool MeshRenderer::IsSet() const { return node_ && node_->mesh; }
-Material MeshRenderer::material() const { return Material(IsSet() ? node_->mesh->material : nullptr); }
+const std::string& Material::name() const {
+    return data_ ? data_->name : kEmpty;
+}
+bool MeshRenderer::IsSet() const {
+    return node_ && node_->mesh;
+}
+Material MeshRenderer::material() const {
+    return Material(IsSet() ? node_->mesh->material : nullptr);
+}
 void MeshRenderer::SetMaterial(Material material) const {
     if (IsSet()) node_->mesh->material = material.data();
 }
-bool Camera::IsSet() const { return node_ && node_->camera; }
-float Camera::farClip() const { return IsSet() ? node_->camera->farClip : 0.0f; }
+bool Camera::IsSet() const {
+    return node_ && node_->camera;
+}
+float Camera::farClip() const {
+    return IsSet() ? node_->camera->farClip : 0.0f;
+}
 void Camera::SetFarClip(float distance) const {
     if (IsSet()) node_->camera->farClip = distance;
 }
-int QualityLevel() { return rt().qualityLevel; }
-void SetQualityLevel(int level) { rt().qualityLevel = level < 0 ? 0 : (level > 5 ? 5 : level); }
-int TargetFrameRate() { return rt().targetFrameRate; }
-void SetTargetFrameRate(int framesPerSecond) { rt().targetFrameRate = framesPerSecond; }
+int QualityLevel() {
+    return rt().qualityLevel;
+}
+void SetQualityLevel(int level) {
+    rt().qualityLevel = level < 0 ? 0 : (level > 5 ? 5 : level);
+}
+int TargetFrameRate() {
+    return rt().targetFrameRate;
+}
+void SetTargetFrameRate(int framesPerSecond) {
+    rt().targetFrameRate = framesPerSecond;
+}
 
 // ---- Physics ----------------------------------------------------------------------------------------
 
-bool RigidBody::IsSet() const { return node_ && node_->body; }
-bool RigidBody::isKinematic() const { return IsSet() && node_->body->kinematic; }
+bool RigidBody::IsSet() const {
+    return node_ && node_->body;
+}
+bool RigidBody::isKinematic() const {
+    return IsSet() && node_->body->kinematic;
+}
 void RigidBody::SetKinematic(bool kinematic) const {
     if (!IsSet() || node_->body->kinematic == kinematic) return;
     node_->body->kinematic = kinematic;

@@ -33,7 +33,9 @@ ObjectNode* Resolve(const json& v, const Scene& scene) {
     return scene.FindPath(v.get<std::string>());
 }
 
-json PathOrNull(const ObjectNode* node) { return node ? json(Scene::PathOf(node)) : json(nullptr); }
+json PathOrNull(const ObjectNode* node) {
+    return node ? json(Scene::PathOf(node)) : json(nullptr);
+}
 
 }  // namespace
 
@@ -84,7 +86,8 @@ std::string CheckFieldValue(FieldKind kind, const json& v) {
         case FieldKind::Material:
             return v.is_string() || v.is_null() ? "" : "expected a material name" + Found(v);
         case FieldKind::Event:
-            if (!v.is_array()) return "expected a list of bindings [{\"object\", \"class\", \"operation\"}]" + Found(v);
+            if (!v.is_array())
+                return "expected a list of bindings [{\"object\", \"class\", \"operation\"}]" + Found(v);
             return "";
     }
     return "unknown field kind";
@@ -110,8 +113,8 @@ void AssignField(Component& component, const FieldInfo& field, const json& v, co
             *static_cast<Vec3*>(at) = Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
             break;
         case FieldKind::Color:
-            *static_cast<Vec4*>(at) =
-                Vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f);
+            *static_cast<Vec4*>(at) = Vec4(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                                           v.size() > 3 ? v[3].get<float>() : 1.0f);
             break;
         case FieldKind::Object:
             *static_cast<SceneObject*>(at) = SceneObject(Resolve(v, scene));
@@ -119,7 +122,8 @@ void AssignField(Component& component, const FieldInfo& field, const json& v, co
         case FieldKind::ObjectList: {
             auto& list = *static_cast<std::vector<SceneObject>*>(at);
             list.clear();
-            for (const auto& e : v) list.emplace_back(Resolve(e, scene));
+            for (const auto& e : v)
+                list.emplace_back(Resolve(e, scene));
             break;
         }
         case FieldKind::Label:
@@ -132,10 +136,12 @@ void AssignField(Component& component, const FieldInfo& field, const json& v, co
             *static_cast<RigidBody*>(at) = RigidBody(Resolve(v, scene));
             break;
         case FieldKind::Sound:
-            *static_cast<SoundClip*>(at) = SoundClip(v.is_string() ? assets.FindClip(v.get<std::string>()) : nullptr);
+            *static_cast<SoundClip*>(at) =
+                SoundClip(v.is_string() ? assets.FindClip(v.get<std::string>()) : nullptr);
             break;
         case FieldKind::Material:
-            *static_cast<Material*>(at) = Material(v.is_string() ? scene.FindMaterial(v.get<std::string>()) : nullptr);
+            *static_cast<Material*>(at) =
+                Material(v.is_string() ? scene.FindMaterial(v.get<std::string>()) : nullptr);
             break;
         case FieldKind::Event: {
             Event& event = *static_cast<Event*>(at);
@@ -174,7 +180,8 @@ json ReadField(Component& component, const FieldInfo& field) {
             return PathOrNull(static_cast<SceneObject*>(at)->node());
         case FieldKind::ObjectList: {
             json list = json::array();
-            for (const SceneObject& o : *static_cast<std::vector<SceneObject>*>(at)) list.push_back(PathOrNull(o.node()));
+            for (const SceneObject& o : *static_cast<std::vector<SceneObject>*>(at))
+                list.push_back(PathOrNull(o.node()));
             return list;
         }
         case FieldKind::Label:
@@ -194,7 +201,9 @@ json ReadField(Component& component, const FieldInfo& field) {
         case FieldKind::Event: {
             json list = json::array();
             for (const EventTarget& t : static_cast<Event*>(at)->targets) {
-                json b = {{"object", PathOrNull(t.object)}, {"class", t.cls->name}, {"operation", t.operation->name}};
+                json b = {{"object", PathOrNull(t.object)},
+                          {"class", t.cls->name},
+                          {"operation", t.operation->name}};
                 if (t.operation->takesArgument()) b["argument"] = t.argument;
                 list.push_back(b);
             }
@@ -223,20 +232,34 @@ bool FieldValueEquals(const json& actual, const json& expected) {
 
 std::string_view FieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Int: return "integer";
-        case FieldKind::Float: return "number";
-        case FieldKind::Bool: return "boolean";
-        case FieldKind::Text: return "text";
-        case FieldKind::Vector: return "vector";
-        case FieldKind::Color: return "colour";
-        case FieldKind::Object: return "object";
-        case FieldKind::ObjectList: return "object list";
-        case FieldKind::Label: return "label";
-        case FieldKind::Slider: return "slider";
-        case FieldKind::Body: return "rigid body";
-        case FieldKind::Sound: return "sound clip";
-        case FieldKind::Material: return "material";
-        case FieldKind::Event: return "event";
+        case FieldKind::Int:
+            return "integer";
+        case FieldKind::Float:
+            return "number";
+        case FieldKind::Bool:
+            return "boolean";
+        case FieldKind::Text:
+            return "text";
+        case FieldKind::Vector:
+            return "vector";
+        case FieldKind::Color:
+            return "colour";
+        case FieldKind::Object:
+            return "object";
+        case FieldKind::ObjectList:
+            return "object list";
+        case FieldKind::Label:
+            return "label";
+        case FieldKind::Slider:
+            return "slider";
+        case FieldKind::Body:
+            return "rigid body";
+        case FieldKind::Sound:
+            return "sound clip";
+        case FieldKind::Material:
+            return "material";
+        case FieldKind::Event:
+            return "event";
     }
     return "?";
 }

@@ -21,8 +21,8 @@ std::string CheckFieldValue(FieldKind kind, const nlohmann::json& value);
 bool IsReferenceKind(FieldKind kind);
 
 /// Stores a checked value; references are absolute paths of `scene`.
-void AssignField(Component& component, const FieldInfo& field, const nlohmann::json& value, const Scene& scene,
-                 const AssetCatalog& assets);
+void AssignField(Component& component, const FieldInfo& field, const nlohmann::json& value,
+                 const Scene& scene, const AssetCatalog& assets);
 
 /// The field's value in scene-file form; references as absolute paths, unset ones as null.
 nlohmann::json ReadField(Component& component, const FieldInfo& field);

@@ -74,7 +74,7 @@ struct UiWidget {
     std::string placeholder;  ///< input fields: shown while empty
     int maxLength = 0;        ///< input fields: 0 means no limit
     float value = 0.0f, minValue = 0.0f, maxValue = 1.0f;  ///< sliders
-    Vec4 anchor{0.5f, 0.5f, 0.5f, 0.5f};                    ///< min x, min y, max x, max y
+    Vec4 anchor{0.5f, 0.5f, 0.5f, 0.5f};                   ///< min x, min y, max x, max y
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 pos{0.0f};
     glm::vec2 size{100.0f, 40.0f};
@@ -89,7 +89,7 @@ struct UiWidget {
     glm::vec2 gridCell{0.0f};
     glm::vec2 gridSpacing{0.0f};
     glm::vec2 scrollOffset{0.0f};  ///< panels: how far the player has scrolled, reference pixels
-    Event onClick;  ///< what a click calls
+    Event onClick;                 ///< what a click calls
 };
 
 class Scene;

@@ -11,7 +11,7 @@ Runtime* g_current = nullptr;
 /// A scene read on a loading thread. The thread only reads files and builds plain data; the scene
 /// itself is built on the main loop at the end of a frame.
 class Runtime::Background : public BackgroundLoad {
-public:
+  public:
     float progress() const override { return shown_; }
     bool isDone() const override { return done_; }
 
@@ -36,7 +36,7 @@ public:
     const SceneError& error() const { return error_; }
     ~Background() override { Join(); }
 
-private:
+  private:
     std::thread worker_;
     std::atomic<float> workerProgress_{0.0f};
     std::atomic<bool> finished_{false};
@@ -54,9 +54,15 @@ Runtime::~Runtime() {
     if (g_current == this) g_current = nullptr;
 }
 
-Runtime& Runtime::Current() { return *g_current; }
-bool Runtime::HasCurrent() { return g_current != nullptr; }
-void Runtime::Install() { g_current = this; }
+Runtime& Runtime::Current() {
+    return *g_current;
+}
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
+void Runtime::Install() {
+    g_current = this;
+}
 void Runtime::Uninstall() {
     if (g_current == this) g_current = nullptr;
 }
@@ -98,7 +104,9 @@ bool Runtime::LoadSceneNow(int position, std::string* error) {
     return true;
 }
 
-void Runtime::AdoptScene(std::unique_ptr<Scene> scene) { Replace(std::move(scene)); }
+void Runtime::AdoptScene(std::unique_ptr<Scene> scene) {
+    Replace(std::move(scene));
+}
 
 void Runtime::Replace(std::unique_ptr<Scene> next) {
     UnloadScene();
@@ -116,8 +124,8 @@ void Runtime::UnloadScene() {
 void Runtime::RequestLoad(std::string_view name) {
     std::optional<int> position = sceneList_.PositionOf(name);
     if (!position) {
-        WriteLog("scene \"" + std::string(name) + "\" is not in " + (sceneList_.directory() / "scenes.json").string() +
-                 "; the scene stays");
+        WriteLog("scene \"" + std::string(name) + "\" is not in " +
+                 (sceneList_.directory() / "scenes.json").string() + "; the scene stays");
         return;
     }
     pendingPosition_ = *position;
@@ -136,7 +144,9 @@ std::shared_ptr<BackgroundLoad> Runtime::RequestBackgroundLoad(int position) {
     return load;
 }
 
-bool Runtime::loadPending() const { return pendingPosition_.has_value() || background_ != nullptr; }
+bool Runtime::loadPending() const {
+    return pendingPosition_.has_value() || background_ != nullptr;
+}
 
 void Runtime::ApplyPendingLoad(LoadKinds kinds) {
     if (pendingPosition_) {
@@ -202,7 +212,8 @@ void Runtime::ClearLogSinks() {
 
 void Runtime::WriteLog(std::string_view line) {
     std::lock_guard lock(logMutex_);
-    for (auto& sink : logSinks_) sink(line);
+    for (auto& sink : logSinks_)
+        sink(line);
 }
 
 }  // namespace cd

@@ -35,7 +35,7 @@
 namespace cd {
 
 class Runtime {
-public:
+  public:
     struct Paths {
         std::filesystem::path scenes;     ///< scenes/ with scenes.json and prefabs/
         std::filesystem::path assets;     ///< assets/ of the source tree
@@ -106,7 +106,7 @@ public:
     VehicleBackend* vehicle = nullptr;
     std::map<std::string, std::string, std::less<>> config;
 
-private:
+  private:
     class Background;
     void Replace(std::unique_ptr<Scene> next);
 

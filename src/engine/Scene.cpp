@@ -90,7 +90,8 @@ ObjectNode* Scene::FindPath(std::string_view path) const {
 
 std::string Scene::PathOf(const ObjectNode* node) {
     std::string path = node->name;
-    for (const ObjectNode* p = node->parent; p; p = p->parent) path = p->name + "/" + path;
+    for (const ObjectNode* p = node->parent; p; p = p->parent)
+        path = p->name + "/" + path;
     return path;
 }
 
@@ -142,7 +143,8 @@ void Scene::Begin() {
     live_ = true;
     // The creation pass: objects activated meanwhile get Create() at once (in SetActive), so the pass
     // skips what is already created and what was deactivated before its turn.
-    for (Component* c : ComponentsInOrder()) CreateIfDue(*c);
+    for (Component* c : ComponentsInOrder())
+        CreateIfDue(*c);
     FlushDestroys();
     RunStartPhase();
 }
@@ -155,21 +157,23 @@ void Scene::PropagateActivation(ObjectNode* node, bool parentActive, std::vector
         node->receiving = now && !node->doomed;
         (now ? activated : deactivated).push_back(node);
     }
-    for (ObjectNode* child : node->children) PropagateActivation(child, now, activated, deactivated);
+    for (ObjectNode* child : node->children)
+        PropagateActivation(child, now, activated, deactivated);
 }
 
 void Scene::SetActive(ObjectNode* node, bool active) {
     if (node->activeSelf == active) return;
     node->activeSelf = active;
     std::vector<ObjectNode*> activated, deactivated;
-    PropagateActivation(node, node->parent ? node->parent->activeInHierarchy : true, activated,
-                        deactivated);
-    for (ObjectNode* n : deactivated) EndRoutinesOf(n);
+    PropagateActivation(node, node->parent ? node->parent->activeInHierarchy : true, activated, deactivated);
+    for (ObjectNode* n : deactivated)
+        EndRoutinesOf(n);
     if (!live_) return;
     if (orderDirty_) Renumber();
     for (ObjectNode* n : activated) {
         // Each component is re-checked: an earlier Create() in this walk may have deactivated it.
-        for (size_t i = 0; i < n->components.size(); ++i) CreateIfDue(*n->components[i]);
+        for (size_t i = 0; i < n->components.size(); ++i)
+            CreateIfDue(*n->components[i]);
     }
 }
 

@@ -34,7 +34,7 @@ struct MaterialData {
 };
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -58,7 +58,8 @@ public:
     std::vector<Component*> ComponentsInOrder() const;
     template <class Fn>
     void ForEachNode(Fn&& fn) const {
-        for (ObjectNode* root : roots_) VisitNodes(root, fn);
+        for (ObjectNode* root : roots_)
+            VisitNodes(root, fn);
     }
 
     // Lifecycle.
@@ -87,7 +88,7 @@ public:
     std::vector<std::string> RoutineNames(const Component& owner) const;
     size_t routineCount() const;
 
-private:
+  private:
     struct RoutineRecord {
         Component* owner;
         Routine::Handle handle;
@@ -99,7 +100,8 @@ private:
     template <class Fn>
     static void VisitNodes(ObjectNode* node, Fn& fn) {
         fn(node);
-        for (ObjectNode* child : node->children) VisitNodes(child, fn);
+        for (ObjectNode* child : node->children)
+            VisitNodes(child, fn);
     }
     void Renumber();
     void PropagateActivation(ObjectNode* node, bool parentActive, std::vector<ObjectNode*>& activated,

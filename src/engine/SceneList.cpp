@@ -9,7 +9,8 @@ namespace cd {
 bool SceneList::IsPlainName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
     for (char ch : name) {
-        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+        bool ok =
+            (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
         if (!ok) return false;
     }
     return true;
@@ -33,7 +34,8 @@ bool SceneList::Load(const std::filesystem::path& scenesDir, std::string* error)
     }
     for (const auto& entry : doc["scenes"]) {
         if (!entry.is_string() || !IsPlainName(entry.get<std::string>())) {
-            *error = file.string() + ": scene names are letters, digits and underscores, found " + entry.dump();
+            *error =
+                file.string() + ": scene names are letters, digits and underscores, found " + entry.dump();
             return false;
         }
         if (PositionOf(entry.get<std::string>())) {
@@ -56,6 +58,8 @@ std::optional<int> SceneList::PositionOf(std::string_view name) const {
     return std::nullopt;
 }
 
-std::filesystem::path SceneList::FileOf(int position) const { return dir_ / (names_[position] + ".json"); }
+std::filesystem::path SceneList::FileOf(int position) const {
+    return dir_ / (names_[position] + ".json");
+}
 
 }  // namespace cd

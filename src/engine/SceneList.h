@@ -11,7 +11,7 @@
 namespace cd {
 
 class SceneList {
-public:
+  public:
     /// Reads the list; on failure returns false with a message naming the file and what is wrong.
     bool Load(const std::filesystem::path& scenesDir, std::string* error);
 
@@ -24,7 +24,7 @@ public:
     /// Letters, digits and underscores only: what a scene or prefab name may hold.
     static bool IsPlainName(std::string_view name);
 
-private:
+  private:
     std::filesystem::path dir_;
     std::vector<std::string> names_;
 };

@@ -62,12 +62,13 @@ void Substitute(json& j, std::string_view placeholder, const json& value) {
         }
         j = out;
     } else if (j.is_array() || j.is_object()) {
-        for (auto& e : j) Substitute(e, placeholder, value);
+        for (auto& e : j)
+            Substitute(e, placeholder, value);
     }
 }
 
 class Reader {
-public:
+  public:
     Reader(std::filesystem::path file, std::filesystem::path prefabDir, const AssetCatalog& assets)
         : file_(std::move(file)), prefabDir_(std::move(prefabDir)), assets_(assets) {}
 
@@ -97,8 +98,9 @@ public:
                 }
             }
             std::string where = path == file_ ? "" : " in prefab file " + path.filename().string();
-            Fail(context, "", "malformed JSON" + where + " at line " + std::to_string(line) + ", column " +
-                                  std::to_string(column));
+            Fail(context, "",
+                 "malformed JSON" + where + " at line " + std::to_string(line) + ", column " +
+                     std::to_string(column));
         }
     }
 
@@ -133,7 +135,8 @@ public:
                     if (!step.is_null()) {
                         json pos = c.value("position", json::array({0, 0, 0}));
                         if (!IsVec(pos, 3)) Fail(here, "position", "expected [x, y, z]");
-                        for (int a = 0; a < 3; ++a) pos[a] = pos[a].get<double>() + (n - 1) * step[a].get<double>();
+                        for (int a = 0; a < 3; ++a)
+                            pos[a] = pos[a].get<double>() + (n - 1) * step[a].get<double>();
                         c["position"] = pos;
                     }
                     out.push_back(std::move(c));
@@ -159,7 +162,8 @@ public:
     json ExpandList(const json& list, const std::string& parentPath, int depth) {
         json out = json::array();
         for (const json& child : list) {
-            for (json& e : Expand(child, parentPath, depth)) out.push_back(std::move(e));
+            for (json& e : Expand(child, parentPath, depth))
+                out.push_back(std::move(e));
         }
         return out;
     }
@@ -183,7 +187,8 @@ public:
     ObjectData Convert(const json& obj, const std::string& parentPath, const SceneData& scene) {
         ObjectData data;
         if (!obj.contains("name") || !obj["name"].is_string() || obj["name"].get<std::string>().empty()) {
-            Fail(parentPath.empty() ? "(root)" : parentPath + "/?", "name", "every object needs a non-empty name");
+            Fail(parentPath.empty() ? "(root)" : parentPath + "/?", "name",
+                 "every object needs a non-empty name");
         }
         data.name = obj["name"].get<std::string>();
         const std::string path = parentPath.empty() ? data.name : parentPath + "/" + data.name;
@@ -192,21 +197,34 @@ public:
 
         for (const auto& [key, value] : obj.items()) {
             if (key == "name" || key == "note") continue;
-            if (key == "tag") data.tag = Text(value, path, key);
-            else if (key == "active") data.active = Bool(value, path, key);
-            else if (key == "position") data.local.position = Vec(value, path, key);
-            else if (key == "rotation") data.local.rotation = QuatFromEuler(Vec(value, path, key));
-            else if (key == "scale") data.local.scale = Vec(value, path, key);
-            else if (key == "mesh") ConvertMesh(value, path, scene, data);
-            else if (key == "collider") data.collider = ConvertCollider(value, path);
-            else if (key == "body") data.body = ConvertBody(value, path);
-            else if (key == "camera") data.camera = ConvertCamera(value, path);
-            else if (key == "audio") data.audio = ConvertAudio(value, path);
-            else if (key == "ui") ConvertWidget(value, path, data);
-            else if (key == "components") ConvertComponents(value, path, data);
+            if (key == "tag")
+                data.tag = Text(value, path, key);
+            else if (key == "active")
+                data.active = Bool(value, path, key);
+            else if (key == "position")
+                data.local.position = Vec(value, path, key);
+            else if (key == "rotation")
+                data.local.rotation = QuatFromEuler(Vec(value, path, key));
+            else if (key == "scale")
+                data.local.scale = Vec(value, path, key);
+            else if (key == "mesh")
+                ConvertMesh(value, path, scene, data);
+            else if (key == "collider")
+                data.collider = ConvertCollider(value, path);
+            else if (key == "body")
+                data.body = ConvertBody(value, path);
+            else if (key == "camera")
+                data.camera = ConvertCamera(value, path);
+            else if (key == "audio")
+                data.audio = ConvertAudio(value, path);
+            else if (key == "ui")
+                ConvertWidget(value, path, data);
+            else if (key == "components")
+                ConvertComponents(value, path, data);
             else if (key == "children") {
                 if (!value.is_array()) Fail(path, key, "expected a list of objects");
-                for (const json& child : value) data.children.push_back(Convert(child, path, scene));
+                for (const json& child : value)
+                    data.children.push_back(Convert(child, path, scene));
             } else {
                 Fail(path, key, "unknown key");
             }
@@ -219,19 +237,24 @@ public:
     // ---- References ------------------------------------------------------------------------------
 
     void ResolveReferences(SceneData& scene) {
-        std::function<void(ObjectData&, const std::string&)> index = [&](ObjectData& o, const std::string& parent) {
+        std::function<void(ObjectData&, const std::string&)> index = [&](ObjectData& o,
+                                                                         const std::string& parent) {
             std::string path = parent.empty() ? o.name : parent + "/" + o.name;
             byPath_[path].push_back(&o);
-            for (ObjectData& c : o.children) index(c, path);
+            for (ObjectData& c : o.children)
+                index(c, path);
         };
-        for (ObjectData& root : scene.roots) index(root, "");
-        std::function<void(ObjectData&, const std::string&)> resolve = [&](ObjectData& o, const std::string& parent) {
+        for (ObjectData& root : scene.roots)
+            index(root, "");
+        std::function<void(ObjectData&, const std::string&)> resolve = [&](ObjectData& o,
+                                                                           const std::string& parent) {
             std::string path = parent.empty() ? o.name : parent + "/" + o.name;
             for (ComponentData& c : o.components) {
                 for (auto& [field, value] : c.values) {
                     if (field->kind == FieldKind::Material && value.is_string()) {
                         bool known = false;
-                        for (const MaterialData& m : scene.materials) known |= m.name == value.get<std::string>();
+                        for (const MaterialData& m : scene.materials)
+                            known |= m.name == value.get<std::string>();
                         if (!known) {
                             Fail(path, c.cls->name + "." + field->name,
                                  "no material " + Shown(value) + " in the scene's materials");
@@ -249,8 +272,8 @@ public:
                     if (!IsReferenceKind(field->kind)) continue;
                     if (field->kind == FieldKind::ObjectList) {
                         for (size_t i = 0; i < value.size(); ++i) {
-                            value[i] = Target(value[i].get<std::string>(), path, where + "[" + std::to_string(i) + "]",
-                                              FieldKind::Object);
+                            value[i] = Target(value[i].get<std::string>(), path,
+                                              where + "[" + std::to_string(i) + "]", FieldKind::Object);
                         }
                     } else if (value.is_string() && !value.get<std::string>().empty()) {
                         value = Target(value.get<std::string>(), path, where, field->kind);
@@ -260,20 +283,24 @@ public:
                 }
             }
             for (size_t i = 0; i < o.bindings.size(); ++i) {
-                o.bindings[i].object = ResolveBinding(o.bindings[i], path, "ui.onClick[" + std::to_string(i) + "]");
+                o.bindings[i].object =
+                    ResolveBinding(o.bindings[i], path, "ui.onClick[" + std::to_string(i) + "]");
             }
-            for (ObjectData& c : o.children) resolve(c, path);
+            for (ObjectData& c : o.children)
+                resolve(c, path);
         };
-        for (ObjectData& root : scene.roots) resolve(root, "");
+        for (ObjectData& root : scene.roots)
+            resolve(root, "");
     }
 
-private:
+  private:
     /// The absolute path of a binding's object, which must carry a component of the bound class.
     std::string ResolveBinding(const BindingData& b, const std::string& path, const std::string& where) {
         std::string absolute = Target(b.object, path, where, FieldKind::Object);
         const ObjectData* target = byPath_[absolute].front();
         bool hasClass = false;
-        for (const ComponentData& c : target->components) hasClass |= c.cls == b.cls;
+        for (const ComponentData& c : target->components)
+            hasClass |= c.cls == b.cls;
         if (!hasClass) Fail(path, where, "\"" + absolute + "\" has no " + b.cls->name + " component");
         return absolute;
     }
@@ -346,8 +373,10 @@ private:
             } else if (key == "material") {
                 data.meshMaterial = Text(value, path, where);
                 bool known = false;
-                for (const MaterialData& m : scene.materials) known |= m.name == data.meshMaterial;
-                if (!known) Fail(path, where, "no material \"" + data.meshMaterial + "\" in the scene's materials");
+                for (const MaterialData& m : scene.materials)
+                    known |= m.name == data.meshMaterial;
+                if (!known)
+                    Fail(path, where, "no material \"" + data.meshMaterial + "\" in the scene's materials");
             } else {
                 Fail(path, where, "unknown key");
             }
@@ -368,12 +397,18 @@ private:
                 auto it = shapes.find(Text(value, path, where));
                 if (it == shapes.end()) Fail(path, where, "unknown shape " + Shown(value));
                 c.shape = it->second;
-            } else if (key == "size") c.size = Vec(value, path, where);
-            else if (key == "center") c.center = Vec(value, path, where);
-            else if (key == "radius") c.radius = Number(value, path, where);
-            else if (key == "height") c.height = Number(value, path, where);
-            else if (key == "trigger") c.trigger = Bool(value, path, where);
-            else Fail(path, where, "unknown key");
+            } else if (key == "size")
+                c.size = Vec(value, path, where);
+            else if (key == "center")
+                c.center = Vec(value, path, where);
+            else if (key == "radius")
+                c.radius = Number(value, path, where);
+            else if (key == "height")
+                c.height = Number(value, path, where);
+            else if (key == "trigger")
+                c.trigger = Bool(value, path, where);
+            else
+                Fail(path, where, "unknown key");
         }
         return c;
     }
@@ -382,9 +417,12 @@ private:
         BodyPart b;
         for (const auto& [key, value] : Object(v, path, "body").items()) {
             std::string where = "body." + key;
-            if (key == "mass") b.mass = Number(value, path, where);
-            else if (key == "kinematic") b.kinematic = Bool(value, path, where);
-            else Fail(path, where, "unknown key");
+            if (key == "mass")
+                b.mass = Number(value, path, where);
+            else if (key == "kinematic")
+                b.kinematic = Bool(value, path, where);
+            else
+                Fail(path, where, "unknown key");
         }
         return b;
     }
@@ -393,12 +431,18 @@ private:
         CameraPart c;
         for (const auto& [key, value] : Object(v, path, "camera").items()) {
             std::string where = "camera." + key;
-            if (key == "fov") c.fieldOfView = Number(value, path, where);
-            else if (key == "near") c.nearClip = Number(value, path, where);
-            else if (key == "far") c.farClip = Number(value, path, where);
-            else if (key == "priority") c.priority = Integer(value, path, where);
-            else if (key == "viewport") c.viewport = Vec4Of(value, path, where);
-            else Fail(path, where, "unknown key");
+            if (key == "fov")
+                c.fieldOfView = Number(value, path, where);
+            else if (key == "near")
+                c.nearClip = Number(value, path, where);
+            else if (key == "far")
+                c.farClip = Number(value, path, where);
+            else if (key == "priority")
+                c.priority = Integer(value, path, where);
+            else if (key == "viewport")
+                c.viewport = Vec4Of(value, path, where);
+            else
+                Fail(path, where, "unknown key");
         }
         return c;
     }
@@ -406,8 +450,10 @@ private:
     AudioPart ConvertAudio(const json& v, const std::string& path) const {
         AudioPart a;
         for (const auto& [key, value] : Object(v, path, "audio").items()) {
-            if (key == "volume") a.volume = Number(value, path, "audio.volume");
-            else Fail(path, "audio." + key, "unknown key");
+            if (key == "volume")
+                a.volume = Number(value, path, "audio.volume");
+            else
+                Fail(path, "audio." + key, "unknown key");
         }
         return a;
     }
@@ -426,12 +472,18 @@ private:
                 auto it = types.find(Text(value, path, where));
                 if (it == types.end()) Fail(path, where, "unknown widget type " + Shown(value));
                 w.type = it->second;
-            } else if (key == "text") w.text = Text(value, path, where);
-            else if (key == "placeholder") w.placeholder = Text(value, path, where);
-            else if (key == "maxLength") w.maxLength = Integer(value, path, where);
-            else if (key == "value") w.value = Number(value, path, where);
-            else if (key == "min") w.minValue = Number(value, path, where);
-            else if (key == "max") w.maxValue = Number(value, path, where);
+            } else if (key == "text")
+                w.text = Text(value, path, where);
+            else if (key == "placeholder")
+                w.placeholder = Text(value, path, where);
+            else if (key == "maxLength")
+                w.maxLength = Integer(value, path, where);
+            else if (key == "value")
+                w.value = Number(value, path, where);
+            else if (key == "min")
+                w.minValue = Number(value, path, where);
+            else if (key == "max")
+                w.maxValue = Number(value, path, where);
             else if (key == "anchor") {
                 if (IsVec(value, 2)) {
                     w.anchor = Vec4(value[0].get<float>(), value[1].get<float>(), value[0].get<float>(),
@@ -440,38 +492,53 @@ private:
                     if (!IsVec(value, 4)) Fail(path, where, "expected [x, y] or [minX, minY, maxX, maxY]");
                     w.anchor = Vec4Of(value, path, where);
                 }
-            } else if (key == "pivot") w.pivot = Vec2(value, path, where);
-            else if (key == "pos") w.pos = Vec2(value, path, where);
-            else if (key == "size") w.size = Vec2(value, path, where);
-            else if (key == "color") w.color = Vec4Of(value, path, where);
-            else if (key == "textColor") w.textColor = Vec4Of(value, path, where);
-            else if (key == "fontSize") w.fontSize = Number(value, path, where);
+            } else if (key == "pivot")
+                w.pivot = Vec2(value, path, where);
+            else if (key == "pos")
+                w.pos = Vec2(value, path, where);
+            else if (key == "size")
+                w.size = Vec2(value, path, where);
+            else if (key == "color")
+                w.color = Vec4Of(value, path, where);
+            else if (key == "textColor")
+                w.textColor = Vec4Of(value, path, where);
+            else if (key == "fontSize")
+                w.fontSize = Number(value, path, where);
             else if (key == "align") {
                 w.align = Text(value, path, where);
                 if (w.align != "left" && w.align != "center" && w.align != "right") {
                     Fail(path, where, "expected \"left\", \"center\" or \"right\"");
                 }
-            } else if (key == "image") w.image = Text(value, path, where);
-            else if (key == "interactable") w.interactable = Bool(value, path, where);
-            else if (key == "scroll") w.scroll = Bool(value, path, where);
+            } else if (key == "image")
+                w.image = Text(value, path, where);
+            else if (key == "interactable")
+                w.interactable = Bool(value, path, where);
+            else if (key == "scroll")
+                w.scroll = Bool(value, path, where);
             else if (key == "grid") {
                 for (const auto& [gk, gv] : Object(value, path, where).items()) {
                     std::string gwhere = where + "." + gk;
-                    if (gk == "columns") w.gridColumns = Integer(gv, path, gwhere);
-                    else if (gk == "cell") w.gridCell = Vec2(gv, path, gwhere);
-                    else if (gk == "spacing") w.gridSpacing = Vec2(gv, path, gwhere);
-                    else Fail(path, gwhere, "unknown key");
+                    if (gk == "columns")
+                        w.gridColumns = Integer(gv, path, gwhere);
+                    else if (gk == "cell")
+                        w.gridCell = Vec2(gv, path, gwhere);
+                    else if (gk == "spacing")
+                        w.gridSpacing = Vec2(gv, path, gwhere);
+                    else
+                        Fail(path, gwhere, "unknown key");
                 }
             } else if (key == "onClick") {
                 if (!value.is_array()) Fail(path, where, "expected a list of bindings");
                 for (size_t i = 0; i < value.size(); ++i) {
-                    data.bindings.push_back(ConvertBinding(value[i], path, "ui.onClick[" + std::to_string(i) + "]"));
+                    data.bindings.push_back(
+                        ConvertBinding(value[i], path, "ui.onClick[" + std::to_string(i) + "]"));
                 }
             } else {
                 Fail(path, where, "unknown key");
             }
         }
-        if (!data.bindings.empty() && w.type != WidgetType::Button) Fail(path, "ui.onClick", "only buttons take bindings");
+        if (!data.bindings.empty() && w.type != WidgetType::Button)
+            Fail(path, "ui.onClick", "only buttons take bindings");
         data.widget = w;
     }
 
@@ -499,8 +566,8 @@ private:
         }
         if (b.operation->takesArgument() != spec.contains("argument")) {
             Fail(path, where + ".argument",
-                 b.cls->name + "." + b.operation->name + (b.operation->takesArgument() ? " needs" : " takes no") +
-                     " argument");
+                 b.cls->name + "." + b.operation->name +
+                     (b.operation->takesArgument() ? " needs" : " takes no") + " argument");
         }
         if (b.operation->argument == ArgumentKind::Int) {
             char* end = nullptr;
@@ -526,7 +593,8 @@ private:
                 if (key == "enabled") {
                     c.enabled = Bool(value, path, c.cls->name + ".enabled");
                 } else if (key == "fields") {
-                    for (const auto& [fieldName, fieldValue] : Object(value, path, c.cls->name + ".fields").items()) {
+                    for (const auto& [fieldName, fieldValue] :
+                         Object(value, path, c.cls->name + ".fields").items()) {
                         std::string fwhere = c.cls->name + "." + fieldName;
                         const FieldInfo* field = c.cls->FindField(fieldName);
                         if (!field) Fail(path, fwhere, c.cls->name + " has no field " + fieldName);
@@ -539,7 +607,8 @@ private:
                         }
                         if (field->kind == FieldKind::Sound && fieldValue.is_string() &&
                             !assets_.FindClip(fieldValue.get<std::string>())) {
-                            Fail(path, fwhere, "no sound clip " + Shown(fieldValue) + " in assets/sounds/catalog.json");
+                            Fail(path, fwhere,
+                                 "no sound clip " + Shown(fieldValue) + " in assets/sounds/catalog.json");
                         }
                         c.values.emplace_back(field, fieldValue);
                     }
@@ -553,7 +622,8 @@ private:
 
     /// The absolute path that `ref` names from the object at `from`; fails unless it names exactly one
     /// object that suits the field.
-    std::string Target(const std::string& ref, const std::string& from, const std::string& where, FieldKind kind) {
+    std::string Target(const std::string& ref, const std::string& from, const std::string& where,
+                       FieldKind kind) {
         std::vector<std::string> parts;
         std::string_view rest = ref;
         bool relative = ref == "." || ref == ".." || ref.rfind("./", 0) == 0 || ref.rfind("../", 0) == 0;
@@ -578,16 +648,20 @@ private:
             parts.emplace_back(part);
         }
         std::string absolute;
-        for (const std::string& p : parts) absolute += (absolute.empty() ? "" : "/") + p;
+        for (const std::string& p : parts)
+            absolute += (absolute.empty() ? "" : "/") + p;
         auto it = byPath_.find(absolute);
         if (it == byPath_.end()) Fail(from, where, "no object at \"" + ref + "\"");
-        if (it->second.size() > 1) Fail(from, where, "\"" + ref + "\" names " + std::to_string(it->second.size()) +
-                                                         " objects; give them different names");
+        if (it->second.size() > 1)
+            Fail(from, where,
+                 "\"" + ref + "\" names " + std::to_string(it->second.size()) +
+                     " objects; give them different names");
         const ObjectData* target = it->second.front();
         const bool isText = target->widget && (target->widget->type == WidgetType::Label ||
                                                target->widget->type == WidgetType::Input ||
                                                target->widget->type == WidgetType::Button);
-        if (kind == FieldKind::Label && !isText) Fail(from, where, "\"" + ref + "\" has no label or input field");
+        if (kind == FieldKind::Label && !isText)
+            Fail(from, where, "\"" + ref + "\" has no label or input field");
         if (kind == FieldKind::Slider && !(target->widget && (target->widget->type == WidgetType::Slider ||
                                                               target->widget->type == WidgetType::Gauge))) {
             Fail(from, where, "\"" + ref + "\" has no slider or gauge");
@@ -599,7 +673,8 @@ private:
     json FindPrefab(const std::string& name, const std::string& context) {
         if (scenePrefabs_.is_object() && scenePrefabs_.contains(name)) return scenePrefabs_[name];
         if (!SceneList::IsPlainName(name)) {
-            Fail(context, "prefab", "prefab names are letters, digits and underscores, found \"" + name + "\"");
+            Fail(context, "prefab",
+                 "prefab names are letters, digits and underscores, found \"" + name + "\"");
         }
         auto it = prefabFiles_.find(name);
         if (it != prefabFiles_.end()) return it->second;
@@ -612,7 +687,8 @@ private:
 
     json Instantiate(const json& instance, const std::string& parentPath, int depth) {
         const std::string here = ChildPath(parentPath, instance);
-        if (depth >= kMaxPrefabDepth) Fail(here, "prefab", "prefabs nest deeper than 16 (a prefab containing itself?)");
+        if (depth >= kMaxPrefabDepth)
+            Fail(here, "prefab", "prefabs nest deeper than 16 (a prefab containing itself?)");
         if (!instance["prefab"].is_string()) Fail(here, "prefab", "expected a prefab name");
         json templ = FindPrefab(instance["prefab"].get<std::string>(), here);
         if (!templ.is_object() || templ.contains("repeat")) {
@@ -630,7 +706,8 @@ private:
             json* target = FindDescendant(root, subPath);
             if (!target) Fail(here, "overrides", "the prefab has no object \"" + subPath + "\"");
             if (!subPatch.is_object()) Fail(here, "overrides." + subPath, "expected {...}");
-            if (subPatch.contains("name")) Fail(here, "overrides." + subPath, "an override cannot rename an object");
+            if (subPatch.contains("name"))
+                Fail(here, "overrides." + subPath, "an override cannot rename an object");
             ApplyPatch(*target, subPatch, here + "/" + subPath, depth);
         }
         return root;
@@ -673,22 +750,28 @@ private:
                             }
                         }
                     }
-                    if (!component) Fail(here, "fields." + cls, "the prefab has no " + cls + " component here");
+                    if (!component)
+                        Fail(here, "fields." + cls, "the prefab has no " + cls + " component here");
                     if (!fields.is_object()) Fail(here, "fields." + cls, "expected {\"Field\": value}");
-                    for (const auto& [f, fv] : fields.items()) (*component)["fields"][f] = fv;
+                    for (const auto& [f, fv] : fields.items())
+                        (*component)["fields"][f] = fv;
                 }
             } else if (key == "children") {
                 if (!value.is_array()) Fail(here, "children", "expected a list of objects");
                 json& children = target["children"];
                 if (!children.is_array()) children = json::array();
-                for (json& c : ExpandList(value, here, depth)) children.push_back(std::move(c));
+                for (json& c : ExpandList(value, here, depth))
+                    children.push_back(std::move(c));
             } else if (key == "components") {
                 if (!value.is_array()) Fail(here, "components", "expected a list of components");
                 json& components = target["components"];
                 if (!components.is_array()) components = json::array();
-                for (const json& c : value) components.push_back(c);
-            } else if (key == "ui" && value.is_object() && target.contains("ui") && target["ui"].is_object()) {
-                for (const auto& [uk, uv] : value.items()) target["ui"][uk] = uv;
+                for (const json& c : value)
+                    components.push_back(c);
+            } else if (key == "ui" && value.is_object() && target.contains("ui") &&
+                       target["ui"].is_object()) {
+                for (const auto& [uk, uv] : value.items())
+                    target["ui"][uk] = uv;
             } else {
                 target[key] = value;
             }
@@ -710,12 +793,14 @@ void Report(std::atomic<float>* progress, float value) {
 
 }  // namespace
 
-std::unique_ptr<SceneData> SceneLoader::Read(int position, SceneError* error, std::atomic<float>* progress) const {
+std::unique_ptr<SceneData> SceneLoader::Read(int position, SceneError* error,
+                                             std::atomic<float>* progress) const {
     return ReadFile(list_.FileOf(position), list_.name(position), error, progress);
 }
 
-std::unique_ptr<SceneData> SceneLoader::ReadFile(const std::filesystem::path& file, const std::string& sceneName,
-                                                 SceneError* error, std::atomic<float>* progress) const {
+std::unique_ptr<SceneData> SceneLoader::ReadFile(const std::filesystem::path& file,
+                                                 const std::string& sceneName, SceneError* error,
+                                                 std::atomic<float>* progress) const {
     Reader reader(file, file.parent_path() / "prefabs", assets_);
     try {
         json doc = reader.ParseFile(file, "");
@@ -734,7 +819,8 @@ std::unique_ptr<SceneData> SceneLoader::ReadFile(const std::filesystem::path& fi
             for (const auto& [name, spec] : doc["materials"].items()) {
                 MaterialData m;
                 m.name = name;
-                if (!spec.is_object()) reader.Fail("", "materials." + name, "expected {\"color\": [r, g, b, a]}");
+                if (!spec.is_object())
+                    reader.Fail("", "materials." + name, "expected {\"color\": [r, g, b, a]}");
                 for (const auto& [key, value] : spec.items()) {
                     std::string where = "materials." + name + "." + key;
                     if (key == "color") {
@@ -756,10 +842,12 @@ std::unique_ptr<SceneData> SceneLoader::ReadFile(const std::filesystem::path& fi
             if (!doc["prefabs"].is_object()) reader.Fail("", "prefabs", "expected {\"Name\": {...}}");
             reader.SetScenePrefabs(doc["prefabs"]);
         }
-        if (!doc.contains("objects") || !doc["objects"].is_array()) reader.Fail("", "objects", "expected a list of objects");
+        if (!doc.contains("objects") || !doc["objects"].is_array())
+            reader.Fail("", "objects", "expected a list of objects");
         json objects = reader.ExpandList(doc["objects"], "", 0);
         Report(progress, 0.6f);
-        for (const json& obj : objects) data->roots.push_back(reader.Convert(obj, "", *data));
+        for (const json& obj : objects)
+            data->roots.push_back(reader.Convert(obj, "", *data));
         data->objectCount = reader.count();
         Report(progress, 0.8f);
         reader.ResolveReferences(*data);
@@ -793,24 +881,29 @@ void BuildObject(Scene& scene, const ObjectData& data, ObjectNode* parent,
         engine::StateOf(*component).enabled = c.enabled;
     }
     built.emplace_back(&data, node);
-    for (const ObjectData& child : data.children) BuildObject(scene, child, node, built);
+    for (const ObjectData& child : data.children)
+        BuildObject(scene, child, node, built);
 }
 
 void ComputeActivation(ObjectNode* node, bool parentActive) {
     node->activeInHierarchy = parentActive && node->activeSelf;
     node->receiving = node->activeInHierarchy;
-    for (ObjectNode* child : node->children) ComputeActivation(child, node->activeInHierarchy);
+    for (ObjectNode* child : node->children)
+        ComputeActivation(child, node->activeInHierarchy);
 }
 
 }  // namespace
 
 std::unique_ptr<Scene> SceneLoader::Build(const SceneData& data) const {
     auto scene = std::make_unique<Scene>(data.name);
-    for (const MaterialData& m : data.materials) *scene->AddMaterial(m.name) = m;
+    for (const MaterialData& m : data.materials)
+        *scene->AddMaterial(m.name) = m;
     std::vector<std::pair<const ObjectData*, ObjectNode*>> built;
     built.reserve(data.objectCount);
-    for (const ObjectData& root : data.roots) BuildObject(*scene, root, nullptr, built);
-    for (ObjectNode* root : scene->roots()) ComputeActivation(root, true);
+    for (const ObjectData& root : data.roots)
+        BuildObject(*scene, root, nullptr, built);
+    for (ObjectNode* root : scene->roots())
+        ComputeActivation(root, true);
     // References are filled once every object exists.
     for (auto& [objectData, node] : built) {
         for (size_t i = 0; i < objectData->components.size(); ++i) {
@@ -819,7 +912,8 @@ std::unique_ptr<Scene> SceneLoader::Build(const SceneData& data) const {
             }
         }
         for (const BindingData& b : objectData->bindings) {
-            node->widget->onClick.targets.push_back({scene->FindPath(b.object), b.cls, b.operation, b.argument});
+            node->widget->onClick.targets.push_back(
+                {scene->FindPath(b.object), b.cls, b.operation, b.argument});
         }
     }
     return scene;

@@ -78,20 +78,21 @@ struct SceneData {
 };
 
 class SceneLoader {
-public:
+  public:
     SceneLoader(const SceneList& list, const AssetCatalog& assets) : list_(list), assets_(assets) {}
 
     /// Reads and checks the scene at a list position. Touches nothing but the file system, the class
     /// registry and the catalogue, so it may run on a loading thread; `progress` (if given) rises
     /// towards 0.9 as it goes.
-    std::unique_ptr<SceneData> Read(int position, SceneError* error, std::atomic<float>* progress = nullptr) const;
+    std::unique_ptr<SceneData> Read(int position, SceneError* error,
+                                    std::atomic<float>* progress = nullptr) const;
     /// The same for a file of any name (tests, tools).
     std::unique_ptr<SceneData> ReadFile(const std::filesystem::path& file, const std::string& sceneName,
                                         SceneError* error, std::atomic<float>* progress = nullptr) const;
     /// Builds the scene; everything was checked by Read, so this cannot fail.
     std::unique_ptr<Scene> Build(const SceneData& data) const;
 
-private:
+  private:
     const SceneList& list_;
     const AssetCatalog& assets_;
 };

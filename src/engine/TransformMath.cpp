@@ -5,12 +5,14 @@
 namespace cd {
 
 glm::mat4 LocalMatrix(const Transform& t) {
-    return glm::translate(glm::mat4(1.0f), t.position) * glm::mat4_cast(t.rotation) * glm::scale(glm::mat4(1.0f), t.scale);
+    return glm::translate(glm::mat4(1.0f), t.position) * glm::mat4_cast(t.rotation) *
+           glm::scale(glm::mat4(1.0f), t.scale);
 }
 
 glm::mat4 WorldMatrix(const ObjectNode* node) {
     glm::mat4 m = LocalMatrix(node->local);
-    for (const ObjectNode* p = node->parent; p; p = p->parent) m = LocalMatrix(p->local) * m;
+    for (const ObjectNode* p = node->parent; p; p = p->parent)
+        m = LocalMatrix(p->local) * m;
     return m;
 }
 
@@ -21,7 +23,8 @@ Vec3 WorldPosition(const ObjectNode* node) {
 
 Quat WorldRotation(const ObjectNode* node) {
     Quat q = node->local.rotation;
-    for (const ObjectNode* p = node->parent; p; p = p->parent) q = p->local.rotation * q;
+    for (const ObjectNode* p = node->parent; p; p = p->parent)
+        q = p->local.rotation * q;
     return q;
 }
 

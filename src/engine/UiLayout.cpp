@@ -25,7 +25,9 @@ int GridIndex(const ObjectNode* parent, const ObjectNode* node) {
 
 }  // namespace
 
-float UiScale(glm::vec2 screen) { return std::min(screen.x / 1920.0f, screen.y / 1080.0f); }
+float UiScale(glm::vec2 screen) {
+    return std::min(screen.x / 1920.0f, screen.y / 1080.0f);
+}
 
 ScreenRect WidgetRect(const ObjectNode* node, glm::vec2 screen) {
     const float scale = UiScale(screen);
@@ -39,9 +41,11 @@ ScreenRect WidgetRect(const ObjectNode* node, glm::vec2 screen) {
         const glm::vec2 step = cell + grid.gridSpacing * scale;
         const int columns = grid.gridColumns;
         const float rowWidth = columns * cell.x + (columns - 1) * grid.gridSpacing.x * scale;
-        glm::vec2 origin(area.min.x + (area.size().x - rowWidth) * 0.5f, area.min.y + grid.gridSpacing.y * scale);
+        glm::vec2 origin(area.min.x + (area.size().x - rowWidth) * 0.5f,
+                         area.min.y + grid.gridSpacing.y * scale);
         origin -= grid.scrollOffset * scale;
-        glm::vec2 topLeft = origin + glm::vec2(static_cast<float>(i % columns) * step.x, static_cast<float>(i / columns) * step.y);
+        glm::vec2 topLeft = origin + glm::vec2(static_cast<float>(i % columns) * step.x,
+                                               static_cast<float>(i / columns) * step.y);
         return {topLeft, topLeft + cell};
     }
     glm::vec2 offset(0.0f);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SavedState.h"
+#include "core/LevelLocks.h"
 
 namespace cd {
 
@@ -12,10 +12,7 @@ void GorevKilitSistemi::Describe(ClassBuilder<GorevKilitSistemi>& c) {
 }
 
 void GorevKilitSistemi::Start() {
-    // Any value but 0 leaves the entry as the scene set it; a key never written reads 0 and hides it.
-    for (int n = 1; n <= keys::kLevelCount; ++n) {
-        if (SavedState::ReadInt(keys::GorevKilit(n)) == 0) Gorev[n - 1].SetActive(false);
-    }
+    HideLockedEntries(Gorev, keys::GorevKilit);
 }
 
 CD_REGISTER_COMPONENT(GorevKilitSistemi);

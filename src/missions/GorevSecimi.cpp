@@ -11,6 +11,11 @@ namespace cd {
 
 void GorevSecimi::Describe(ClassBuilder<GorevSecimi>& c) {
     c.Field("Loading", &GorevSecimi::Loading);
+    for (int n = 1; n <= keys::kLevelCount; ++n)
+        c.Field("Gorev" + std::to_string(n), &GorevSecimi::Gorev, n - 1);
+    for (size_t i = 0; i < keys::kCarNumbers.size(); ++i) {
+        c.Field("TespitObjesi" + std::to_string(i + 1), &GorevSecimi::TespitObjesi, i);
+    }
     for (int n = 1; n <= keys::kLevelCount; ++n) {
         c.Operation("Gorev" + std::to_string(n) + "Sec", [n](GorevSecimi& g) { g.Sec(n); });
     }

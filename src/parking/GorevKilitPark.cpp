@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SavedState.h"
+#include "core/LevelLocks.h"
 
 namespace cd {
 
@@ -12,10 +12,7 @@ void GorevKilitPark::Describe(ClassBuilder<GorevKilitPark>& c) {
 }
 
 void GorevKilitPark::Start() {
-    // Any value but 0 leaves the entry as the scene set it; a key never written reads 0 and hides it.
-    for (int n = 1; n <= keys::kLevelCount; ++n) {
-        if (SavedState::ReadInt(keys::ParkGorevKilit(n)) == 0) Gorev[n - 1].SetActive(false);
-    }
+    HideLockedEntries(Gorev, keys::ParkGorevKilit);
 }
 
 CD_REGISTER_COMPONENT(GorevKilitPark);

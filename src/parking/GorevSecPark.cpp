@@ -11,6 +11,8 @@ namespace cd {
 
 void GorevSecPark::Describe(ClassBuilder<GorevSecPark>& c) {
     c.Field("Loading", &GorevSecPark::Loading);
+    for (int n = 1; n <= keys::kLevelCount; ++n)
+        c.Field("Gorev" + std::to_string(n), &GorevSecPark::Gorev, n - 1);
     for (int n = 1; n <= keys::kLevelCount; ++n) {
         c.Operation("Gorev" + std::to_string(n) + "Sec", [n](GorevSecPark& g) { g.Sec(n); });
     }

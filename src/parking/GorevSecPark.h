@@ -1,16 +1,22 @@
 // Choosing a parking mission: thirty select operations, one per list entry, each recording the
-// parking mode and the parking mission's number and loading the city.
+// parking mode and the parking mission's number and loading the city. The same class sits in the city
+// with the parking mission roots that the city's set-up switches on for the chosen parking mission.
 #pragma once
 
+#include <array>
+
 #include "core/ComponentClass.h"
+#include "core/SavedKeys.h"
 
 namespace cd {
 
 class GorevSecPark : public Component {
   public:
     SceneObject Loading;  ///< the loading overlay, shown just before the city loads
+    /// Gorev1 ... Gorev30 in the city scene: the root object of parking mission n is Gorev[n - 1].
+    std::array<SceneObject, keys::kLevelCount> Gorev;
 
-    /// Registers Gorev1Sec ... Gorev30Sec, one per list entry.
+    /// Registers the fields and Gorev1Sec ... Gorev30Sec, one operation per list entry.
     static void Describe(ClassBuilder<GorevSecPark>& c);
 
   private:

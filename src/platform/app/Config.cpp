@@ -11,7 +11,8 @@ namespace {
 
 std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
     const char* set = std::getenv(variable);
-    if (set && *set && std::filesystem::path(set).is_absolute()) return std::filesystem::path(set) / "citydrive";
+    if (set && *set && std::filesystem::path(set).is_absolute())
+        return std::filesystem::path(set) / "citydrive";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / fallbackUnderHome / "citydrive";
 }
@@ -51,8 +52,12 @@ ConfigMap LoadConfig(const std::filesystem::path& file, std::string* message) {
     return config;
 }
 
-std::filesystem::path DefaultConfigFile() { return XdgDir("XDG_CONFIG_HOME", ".config") / "config.json"; }
+std::filesystem::path DefaultConfigFile() {
+    return XdgDir("XDG_CONFIG_HOME", ".config") / "config.json";
+}
 
-std::filesystem::path DefaultDataDir() { return XdgDir("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path DefaultDataDir() {
+    return XdgDir("XDG_DATA_HOME", ".local/share");
+}
 
 }  // namespace cd

@@ -14,7 +14,9 @@ GameHost::GameHost(HostOptions options) : options_(std::move(options)) {
     logFile_.open(options_.saveDir / "citydrive.log", std::ios::app | std::ios::binary);
 }
 
-GameHost::~GameHost() { Quit(); }
+GameHost::~GameHost() {
+    Quit();
+}
 
 void GameHost::WriteLine(std::string_view line) {
     std::lock_guard lock(logMutex_);
@@ -29,7 +31,8 @@ void GameHost::WriteLine(std::string_view line) {
         logFile_.put('\n');
         logFile_.flush();
     }
-    for (auto& listener : listeners_) listener(line);
+    for (auto& listener : listeners_)
+        listener(line);
 }
 
 void GameHost::AddLogListener(std::function<void(std::string_view)> listener) {
@@ -37,7 +40,9 @@ void GameHost::AddLogListener(std::function<void(std::string_view)> listener) {
     listeners_.push_back(std::move(listener));
 }
 
-void GameHost::Report(std::string_view message) { WriteLine(message); }
+void GameHost::Report(std::string_view message) {
+    WriteLine(message);
+}
 
 void GameHost::OpenStore() {
     if (store_) return;

@@ -31,7 +31,7 @@ struct HostOptions {
 };
 
 class GameHost {
-public:
+  public:
     explicit GameHost(HostOptions options);
     ~GameHost();
     GameHost(const GameHost&) = delete;
@@ -56,7 +56,7 @@ public:
     /// Writes an English platform message to the log (store, configuration, scene errors).
     void Report(std::string_view message);
 
-private:
+  private:
     void WriteLine(std::string_view line);
 
     HostOptions options_;

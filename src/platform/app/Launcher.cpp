@@ -49,13 +49,19 @@ bool Parse(int argc, char** argv, Options* o) {
             *into = argv[++i];
             return true;
         };
-        if (a == "--headless") o->headless = true;
-        else if (a == "--script") { if (!value(&o->script)) return false; }
-        else if (a == "--save-dir") { if (!value(&o->saveDir)) return false; }
-        else if (a == "--config") { if (!value(&o->config)) return false; }
-        else if (a == "--content") { if (!value(&o->content)) return false; }
-        else if (a == "--screenshot") { if (!value(&o->screenshot)) return false; }
-        else if (a == "--frames") {
+        if (a == "--headless")
+            o->headless = true;
+        else if (a == "--script") {
+            if (!value(&o->script)) return false;
+        } else if (a == "--save-dir") {
+            if (!value(&o->saveDir)) return false;
+        } else if (a == "--config") {
+            if (!value(&o->config)) return false;
+        } else if (a == "--content") {
+            if (!value(&o->content)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(&o->screenshot)) return false;
+        } else if (a == "--frames") {
             std::string n;
             if (!value(&n)) return false;
             char* end = nullptr;

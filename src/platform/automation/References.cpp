@@ -9,11 +9,14 @@ namespace cd {
 
 namespace {
 
-bool IsNameChar(char ch) { return ch != '.' && ch != '/' && ch != '[' && ch != ' '; }
+bool IsNameChar(char ch) {
+    return ch != '.' && ch != '/' && ch != '[' && ch != ' ';
+}
 
 std::string_view TakeName(std::string_view& text) {
     size_t n = 0;
-    while (n < text.size() && IsNameChar(text[n])) ++n;
+    while (n < text.size() && IsNameChar(text[n]))
+        ++n;
     std::string_view name = text.substr(0, n);
     text.remove_prefix(n);
     return name;
@@ -24,7 +27,8 @@ void Below(ObjectNode* node, std::string_view cls, std::vector<Component*>& out)
     for (Component* c : node->components) {
         if (c->className() == cls) out.push_back(c);
     }
-    for (ObjectNode* child : node->children) Below(child, cls, out);
+    for (ObjectNode* child : node->children)
+        Below(child, cls, out);
 }
 
 std::string Describe(const Component* c) {
@@ -43,8 +47,8 @@ bool ReferenceResolver::SplitLast(std::string_view text, std::string_view* ref, 
     return true;
 }
 
-bool ReferenceResolver::OneOfClass(const std::vector<Component*>& candidates, std::string_view cls, Resolved* out,
-                                   std::string* error) const {
+bool ReferenceResolver::OneOfClass(const std::vector<Component*>& candidates, std::string_view cls,
+                                   Resolved* out, std::string* error) const {
     if (candidates.empty()) {
         *error = "no " + std::string(cls) + " component in scene \"" + scene_.name() + "\"";
         return false;
@@ -79,7 +83,8 @@ bool ReferenceResolver::Base(std::string_view& text, Resolved* out, std::string*
         text.remove_prefix(1);
         // A path runs up to the first '.' or "//".
         size_t end = 0;
-        while (end < text.size() && text[end] != '.' && !(text[end] == '/' && end + 1 < text.size() && text[end + 1] == '/')) {
+        while (end < text.size() && text[end] != '.' &&
+               !(text[end] == '/' && end + 1 < text.size() && text[end + 1] == '/')) {
             ++end;
         }
         std::string_view path = text.substr(0, end);
@@ -99,7 +104,8 @@ bool ReferenceResolver::Base(std::string_view& text, Resolved* out, std::string*
         return false;
     }
     std::vector<Component*> candidates;
-    for (ObjectNode* root : scene_.roots()) Below(root, cls, candidates);
+    for (ObjectNode* root : scene_.roots())
+        Below(root, cls, candidates);
     return OneOfClass(candidates, cls, out, error);
 }
 
@@ -179,7 +185,8 @@ bool ReferenceResolver::Resolve(std::string_view text, Resolved* out, std::strin
             next.component = owner;
             next.field = field;
             next.value = value;
-            if (IsReferenceKind(field->kind) && value.is_string()) next.object = scene_.FindPath(value.get<std::string>());
+            if (IsReferenceKind(field->kind) && value.is_string())
+                next.object = scene_.FindPath(value.get<std::string>());
             *out = next;
         } else {
             *error = "cannot read \"" + std::string(text) + "\" in " + whole;

@@ -27,14 +27,14 @@ struct Resolved {
 };
 
 class ReferenceResolver {
-public:
+  public:
     explicit ReferenceResolver(Scene& scene) : scene_(scene) {}
     /// False with `error` describing what could not be found (and the candidates, if ambiguous).
     bool Resolve(std::string_view text, Resolved* out, std::string* error) const;
     /// Splits "REF.Name" into the reference and its last name, for operations and fields.
     static bool SplitLast(std::string_view text, std::string_view* ref, std::string_view* name);
 
-private:
+  private:
     bool Base(std::string_view& text, Resolved* out, std::string* error) const;
     bool OneOfClass(const std::vector<Component*>& candidates, std::string_view cls, Resolved* out,
                     std::string* error) const;

@@ -35,7 +35,8 @@ bool Tokenize(std::string_view line, std::vector<Token>* tokens, std::string* er
             tokens->push_back(std::move(t));
         } else {
             Token t;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '"') {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '"') {
                 t.text += line[i++];
             }
             tokens->push_back(std::move(t));

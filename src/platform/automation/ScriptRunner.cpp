@@ -19,6 +19,8 @@ using nlohmann::json;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kSetUsage =
+    "set int KEY N | set text KEY \"TEXT\" | set active REF true|false | set field REF.Field VALUE";
 
 bool ParseDouble(const std::string& text, double* value) {
     if (text.empty()) return false;
@@ -27,7 +29,9 @@ bool ParseDouble(const std::string& text, double* value) {
     return end && *end == '\0';
 }
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string Join(const std::vector<Token>& t, size_t from = 0) {
     std::string s;
@@ -79,7 +83,8 @@ int ScriptRunner::RunText(std::string_view text) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         ++line_;
         std::string error;
         try {
@@ -104,7 +109,8 @@ void ScriptRunner::Need(const std::vector<Token>& t, size_t count, std::string_v
 }
 
 Scene& ScriptRunner::CurrentScene() {
-    if (!host_.running() || !host_.runtime().scene()) throw ScriptError{"no scene is loaded (use start first)"};
+    if (!host_.running() || !host_.runtime().scene())
+        throw ScriptError{"no scene is loaded (use start first)"};
     return *host_.runtime().scene();
 }
 
@@ -132,7 +138,8 @@ ObjectNode* ScriptRunner::Other(const std::vector<Token>& t, size_t at) {
     if (t[at].text == "tag:" && !t[at].quoted) {
         if (t.size() < at + 2 || !t[at + 1].quoted) throw ScriptError{"tag: needs a text, e.g. tag:\"Koni\""};
         // A fresh object with that tag, standing where the player's car would touch the receiver.
-        ObjectNode* node = CurrentScene().CreateObject("(script object " + std::to_string(++scriptObjects_) + ")", nullptr);
+        ObjectNode* node =
+            CurrentScene().CreateObject("(script object " + std::to_string(++scriptObjects_) + ")", nullptr);
         node->tag = t[at + 1].text;
         return node;
     }
@@ -166,7 +173,8 @@ std::string ScriptRunner::Text(const std::vector<Token>& t, size_t& at) {
     const Token& token = t[at++];
     if (token.quoted) return token.text;
     Resolved r = Ref(token.text);
-    if (r.kind != Resolved::Kind::Value || !r.value.is_string()) throw ScriptError{token.text + " does not hold a text"};
+    if (r.kind != Resolved::Kind::Value || !r.value.is_string())
+        throw ScriptError{token.text + " does not hold a text"};
     return r.value.get<std::string>();
 }
 
@@ -276,7 +284,8 @@ void ScriptRunner::ExecuteExpanded(const std::vector<Token>& t) {
         if (end != word.c_str() + dots) continue;
         long to = std::strtol(word.c_str() + dots + 2, &end, 10);
         if (end != word.c_str() + close) continue;
-        if (to < from || to - from > 10000) throw ScriptError{"the range in " + word + " runs backwards or is too long"};
+        if (to < from || to - from > 10000)
+            throw ScriptError{"the range in " + word + " runs backwards or is too long"};
         std::vector<Token> copy = t;
         for (long n = from; n <= to; ++n) {
             copy[i].text = word.substr(0, open) + std::to_string(n) + word.substr(close + 1);
@@ -316,7 +325,8 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
     } else if (c == "press") {
         Need(t, 2, "press REF.Operation [\"ARG\"]");
         std::string_view refText, opName;
-        if (!ReferenceResolver::SplitLast(t[1].text, &refText, &opName)) throw ScriptError{"usage: press REF.Operation"};
+        if (!ReferenceResolver::SplitLast(t[1].text, &refText, &opName))
+            throw ScriptError{"usage: press REF.Operation"};
         Resolved r = Ref(std::string(refText));
         if (!r.object) throw ScriptError{std::string(refText) + " is a value, not a component"};
         Component* target = r.kind == Resolved::Kind::Component ? r.component : nullptr;
@@ -332,22 +342,27 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
             }
         }
         if (!op) throw ScriptError{"no operation " + std::string(opName) + " on " + std::string(refText)};
-        if (op->takesArgument() && t.size() < 3) throw ScriptError{std::string(opName) + " needs an argument"};
-        if (!op->takesArgument() && t.size() > 2) throw ScriptError{std::string(opName) + " takes no argument"};
+        if (op->takesArgument() && t.size() < 3)
+            throw ScriptError{std::string(opName) + " needs an argument"};
+        if (!op->takesArgument() && t.size() > 2)
+            throw ScriptError{std::string(opName) + " takes no argument"};
         std::string argument;
         if (t.size() > 2) {
             size_t at = 2;
             // An integer argument may be written as a number (or a field that holds one).
-            argument = op->argument == ArgumentKind::Int && !t[2].quoted ? std::to_string(std::llround(Number(t, at)))
-                                                                           : Text(t, at);
+            argument = op->argument == ArgumentKind::Int && !t[2].quoted
+                           ? std::to_string(std::llround(Number(t, at)))
+                           : Text(t, at);
         }
         op->call(*target, argument);
         Settle();
     } else if (c == "click") {
         Need(t, 2, "click REF");
         ObjectNode* node = ObjectOf(t[1].text);
-        if (!node->widget || node->widget->type != WidgetType::Button) throw ScriptError{t[1].text + " is not a button"};
-        if (!node->activeInHierarchy) throw ScriptError{t[1].text + " is not visible, so it cannot be clicked"};
+        if (!node->widget || node->widget->type != WidgetType::Button)
+            throw ScriptError{t[1].text + " is not a button"};
+        if (!node->activeInHierarchy)
+            throw ScriptError{t[1].text + " is not visible, so it cannot be clicked"};
         if (!node->widget->interactable) throw ScriptError{t[1].text + " is not interactable"};
         node->widget->onClick.Invoke();
         Settle();
@@ -360,13 +375,17 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         ObjectNode* receiver = ObjectOf(t[1].text);
         ObjectNode* other = Other(t, 2);
         Scene& scene = CurrentScene();
-        if (c == "enter") scene.SendTriggerEnter(receiver, other);
-        else if (c == "exit") scene.SendTriggerExit(receiver, other);
-        else scene.SendCollisionBegin(receiver, other);
+        if (c == "enter")
+            scene.SendTriggerEnter(receiver, other);
+        else if (c == "exit")
+            scene.SendTriggerExit(receiver, other);
+        else
+            scene.SendCollisionBegin(receiver, other);
         Settle();
     } else if (c == "input") {
         Need(t, 4, "input THROTTLE STEER BRAKE [HANDBRAKE]");
-        if (!host_.running() || !host_.runtime().vehicle) throw ScriptError{"this build has no vehicle package"};
+        if (!host_.running() || !host_.runtime().vehicle)
+            throw ScriptError{"this build has no vehicle package"};
         size_t at = 1;
         float throttle = static_cast<float>(Number(t, at));
         float steer = static_cast<float>(Number(t, at));
@@ -384,14 +403,17 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
     } else if (c == "type") {
         Need(t, 3, "type REF \"TEXT\"");
         ObjectNode* node = ObjectOf(t[1].text);
-        if (!node->widget || node->widget->type != WidgetType::Input) throw ScriptError{t[1].text + " is not an input field"};
+        if (!node->widget || node->widget->type != WidgetType::Input)
+            throw ScriptError{t[1].text + " is not an input field"};
         size_t at = 2;
         std::string text = Text(t, at);
         // An input field takes at most maxLength letters, counted as UTF-8 code points.
         if (node->widget->maxLength > 0) {
             size_t letters = 0, cut = 0;
             for (; cut < text.size(); ++cut) {
-                if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80 && letters++ == static_cast<size_t>(node->widget->maxLength)) break;
+                if ((static_cast<unsigned char>(text[cut]) & 0xC0) != 0x80 &&
+                    letters++ == static_cast<size_t>(node->widget->maxLength))
+                    break;
             }
             text.resize(cut);
         }
@@ -400,8 +422,25 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         Need(t, 4, "set active REF true|false");
         SceneObject(ObjectOf(t[2].text)).SetActive(Bool(t, 3));
         Settle();
+    } else if (c == "set" && t.size() >= 2 && t[1].text == "field") {
+        Need(t, 4, "set field REF.Field VALUE");
+        Resolved r = Ref(t[2].text);
+        if (r.kind != Resolved::Kind::Value) throw ScriptError{t[2].text + " is not a field"};
+        if (r.field->kind == FieldKind::Event) throw ScriptError{"bindings are set in the scene file, not by scripts"};
+        size_t at = 3;
+        json value = FieldValue(t, at);
+        if (value.is_string() && IsReferenceKind(r.field->kind) && !value.get<std::string>().empty() &&
+            value.get<std::string>().front() == '@') {
+            value = value.get<std::string>().substr(1);
+        }
+        const std::string problem = CheckFieldValue(r.field->kind, value);
+        if (!problem.empty()) throw ScriptError{t[2].text + ": " + problem};
+        if (IsReferenceKind(r.field->kind) && value.is_string() && !CurrentScene().FindPath(value.get<std::string>())) {
+            throw ScriptError{t[2].text + ": no object at " + value.get<std::string>()};
+        }
+        AssignField(*r.component, *r.field, value, CurrentScene(), host_.runtime().assets());
     } else if (c == "set") {
-        Need(t, 4, "set int KEY N | set text KEY \"TEXT\" | set active REF true|false");
+        Need(t, 4, kSetUsage);
         host_.OpenStore();
         size_t at = 3;
         if (t[1].text == "int") {
@@ -409,7 +448,7 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         } else if (t[1].text == "text") {
             SavedState::WriteText(t[2].text, Text(t, at));
         } else {
-            throw ScriptError{"usage: set int KEY N | set text KEY \"TEXT\" | set active REF true|false"};
+            throw ScriptError{std::string("usage: ") + kSetUsage};
         }
     } else if (c == "mark") {
         std::lock_guard lock(logMutex_);
@@ -441,7 +480,8 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
             ++at;
         }
         const double expected = Number(t, at);
-        bool ok = relation == "=" ? actual == expected : (relation == ">" ? actual > expected : actual < expected);
+        bool ok =
+            relation == "=" ? actual == expected : (relation == ">" ? actual > expected : actual < expected);
         Check(ok, shown, std::to_string(actual));
     } else if (what == "text") {
         host_.OpenStore();
@@ -478,26 +518,31 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         }
         Check(FieldValueEquals(r.value, expected), shown, Shown(r.value));
     } else if (what == "scene") {
-        const std::string actual = host_.running() && host_.runtime().scene() ? host_.runtime().scene()->name() : "(none)";
+        const std::string actual =
+            host_.running() && host_.runtime().scene() ? host_.runtime().scene()->name() : "(none)";
         Check(actual == t[2].text, shown, actual);
     } else if (what == "timescale" || what == "volume") {
         if (!host_.running()) throw ScriptError{"the game is not running"};
         size_t at = 2;
         const double expected = Number(t, at);
-        const double actual = what == "timescale" ? host_.runtime().timeScale : host_.runtime().listenerVolume;
+        const double actual =
+            what == "timescale" ? host_.runtime().timeScale : host_.runtime().listenerVolume;
         Check(std::fabs(actual - expected) <= 1e-9 + 1e-6 * std::fabs(expected), shown, Shown(json(actual)));
     } else if (what == "quality" || what == "framerate" || what == "steering") {
         if (!host_.running()) throw ScriptError{"the game is not running"};
         size_t at = 2;
         const double expected = Number(t, at);
         const Runtime& rt = host_.runtime();
-        const int actual = what == "quality" ? rt.qualityLevel : (what == "framerate" ? rt.targetFrameRate : rt.steeringMode);
+        const int actual = what == "quality" ? rt.qualityLevel
+                                             : (what == "framerate" ? rt.targetFrameRate : rt.steeringMode);
         Check(actual == expected, shown, std::to_string(actual));
     } else if (what == "speed") {
         Need(t, 4, "expect speed > V | < V");
-        if (!host_.running() || !host_.runtime().vehicle) throw ScriptError{"this build has no vehicle package"};
+        if (!host_.running() || !host_.runtime().vehicle)
+            throw ScriptError{"this build has no vehicle package"};
         float kmh = 0;
-        if (!host_.runtime().vehicle->SpeedReading(CurrentScene(), &kmh)) throw ScriptError{"the scene has no dashboard"};
+        if (!host_.runtime().vehicle->SpeedReading(CurrentScene(), &kmh))
+            throw ScriptError{"the scene has no dashboard"};
         size_t at = 3;
         const double limit = Number(t, at);
         const bool ok = t[2].text == ">" ? kmh > limit : (t[2].text == "<" ? kmh < limit : false);
@@ -537,7 +582,8 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         } else if (name == "far") {
             if (!node->camera) throw ScriptError{t[2].text + " has no camera"};
             const double expected = Number(t, at);
-            Check(std::fabs(node->camera->farClip - expected) <= 1e-4, shown, Shown(json(node->camera->farClip)));
+            Check(std::fabs(node->camera->farClip - expected) <= 1e-4, shown,
+                  Shown(json(node->camera->farClip)));
         } else if (name == "kinematic") {
             if (!node->body) throw ScriptError{t[2].text + " has no rigid body"};
             const bool expected = Bool(t, 4);
@@ -551,22 +597,27 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         const std::string& text = t[2].text;
         if (what == "log") {
             size_t found = logCursor_;
-            while (found < lines.size() && lines[found] != text) ++found;
+            while (found < lines.size() && lines[found] != text)
+                ++found;
             const bool ok = found < lines.size();
             if (ok) logCursor_ = found + 1;
             bool earlier = false;
-            for (size_t i = 0; i < logCursor_ && i < lines.size() && !ok; ++i) earlier |= lines[i] == text;
-            Check(ok, shown, earlier ? "it only before the line matched last" : "no such line since the mark");
+            for (size_t i = 0; i < logCursor_ && i < lines.size() && !ok; ++i)
+                earlier |= lines[i] == text;
+            Check(ok, shown,
+                  earlier ? "it only before the line matched last" : "no such line since the mark");
         } else if (what == "nolog") {
             int count = 0;
-            for (const std::string& l : lines) count += l == text;
+            for (const std::string& l : lines)
+                count += l == text;
             Check(count == 0, shown, std::to_string(count) + " times");
         } else {
             Need(t, 4, "expect logcount \"TEXT\" N");
             size_t at = 3;
             const double expected = Number(t, at);
             int count = 0;
-            for (const std::string& l : lines) count += l == text;
+            for (const std::string& l : lines)
+                count += l == text;
             Check(count == expected, shown, std::to_string(count) + " times");
         }
     } else if (what == "played") {
@@ -592,8 +643,10 @@ void ScriptRunner::Dump(ObjectNode* node, int depth) {
     for (Component* c : node->components) {
         const ClassInfo& info = *engine::StateOf(*c).info;
         out_ << indent << "  " << info.name << (c->enabled() ? "" : " (disabled)") << "\n";
-        for (const FieldInfo& f : info.fields) out_ << indent << "    " << f.name << " = " << Shown(ReadField(*c, f)) << "\n";
-        for (const std::string& r : CurrentScene().RoutineNames(*c)) out_ << indent << "    routine " << r << "\n";
+        for (const FieldInfo& f : info.fields)
+            out_ << indent << "    " << f.name << " = " << Shown(ReadField(*c, f)) << "\n";
+        for (const std::string& r : CurrentScene().RoutineNames(*c))
+            out_ << indent << "    routine " << r << "\n";
     }
 }
 

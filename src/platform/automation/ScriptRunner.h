@@ -20,13 +20,13 @@ class GameHost;
 class RecordingAudio;
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(GameHost& host, RecordingAudio* audio, std::ostream& out);
 
     int RunFile(const std::filesystem::path& script);
     int RunText(std::string_view text);
 
-private:
+  private:
     struct ScriptError {
         std::string message;
     };

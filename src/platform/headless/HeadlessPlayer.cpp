@@ -11,17 +11,26 @@ namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
-void Stop(int) { g_stop = 1; }
+void Stop(int) {
+    g_stop = 1;
+}
 
 const char* WidgetName(WidgetType type) {
     switch (type) {
-        case WidgetType::Panel: return "panel";
-        case WidgetType::Label: return "label";
-        case WidgetType::Button: return "button";
-        case WidgetType::Input: return "input";
-        case WidgetType::Slider: return "slider";
-        case WidgetType::Image: return "image";
-        case WidgetType::Gauge: return "gauge";
+        case WidgetType::Panel:
+            return "panel";
+        case WidgetType::Label:
+            return "label";
+        case WidgetType::Button:
+            return "button";
+        case WidgetType::Input:
+            return "input";
+        case WidgetType::Slider:
+            return "slider";
+        case WidgetType::Image:
+            return "image";
+        case WidgetType::Gauge:
+            return "gauge";
     }
     return "widget";
 }
@@ -31,12 +40,14 @@ void PrintScreen(const ObjectNode* node, int depth, std::ostream& out) {
     if (!node->activeInHierarchy) return;
     int childDepth = depth;
     if (node->widget) {
-        out << std::string(static_cast<size_t>(depth) * 2, ' ') << WidgetName(node->widget->type) << " " << node->name;
+        out << std::string(static_cast<size_t>(depth) * 2, ' ') << WidgetName(node->widget->type) << " "
+            << node->name;
         if (!node->widget->text.empty()) out << ": \"" << node->widget->text << "\"";
         out << "\n";
         childDepth = depth + 1;
     }
-    for (const ObjectNode* child : node->children) PrintScreen(child, childDepth, out);
+    for (const ObjectNode* child : node->children)
+        PrintScreen(child, childDepth, out);
 }
 
 }  // namespace
@@ -59,9 +70,11 @@ int RunHeadless(GameHost& game, long frames, std::ostream& out) {
             out << "scene " << shown << " (frame " << frame + 1 << ")\n";
         }
     }
-    out << "after " << frame << " frames (" << frame / 60.0 << " s) the screen shows, in scene " << shown << ":\n";
+    out << "after " << frame << " frames (" << frame / 60.0 << " s) the screen shows, in scene " << shown
+        << ":\n";
     if (game.runtime().scene()) {
-        for (const ObjectNode* root : game.runtime().scene()->roots()) PrintScreen(root, 1, out);
+        for (const ObjectNode* root : game.runtime().scene()->roots())
+            PrintScreen(root, 1, out);
     }
     game.Quit();
     return 0;

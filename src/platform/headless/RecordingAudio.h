@@ -11,7 +11,7 @@
 namespace cd {
 
 class RecordingAudio : public AudioBackend {
-public:
+  public:
     void PlayOneShot(const ObjectNode&, const ClipData& clip, float volume) override {
         ++plays_[clip.name];
         lastVolume_ = volume;
@@ -25,7 +25,7 @@ public:
     void Forget() { plays_.clear(); }
     float lastVolume() const { return lastVolume_; }
 
-private:
+  private:
     std::map<std::string, int> plays_;
     float lastVolume_ = 0.0f;
 };

@@ -11,7 +11,23 @@
 namespace cd {
 
 enum class Key : uint8_t {
-    Up, Down, Left, Right, W, A, S, D, Space, Shift, C, R, Escape, Enter, Tab, F11, Count
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    A,
+    S,
+    D,
+    Space,
+    Shift,
+    C,
+    R,
+    Escape,
+    Enter,
+    Tab,
+    F11,
+    Count
 };
 
 struct Touch {
@@ -24,8 +40,8 @@ struct InputState {
     bool Held(Key k) const { return held[static_cast<size_t>(k)]; }
 
     bool gamepad = false;
-    float padLeftX = 0, padLeftY = 0;             ///< -1..1, y down
-    float padTriggerLeft = 0, padTriggerRight = 0;  ///< 0..1
+    float padLeftX = 0, padLeftY = 0;                                           ///< -1..1, y down
+    float padTriggerLeft = 0, padTriggerRight = 0;                              ///< 0..1
     bool padSouth = false, padEast = false, padWest = false, padNorth = false;  ///< A, B, X, Y
 
     static constexpr int kMaxTouches = 10;

@@ -9,7 +9,7 @@ namespace cd {
 namespace {
 
 // Marks the file header of a CityDrive saved state ("CDSV"); any other value means the file belongs
-// to some other program. The same number is written by kCreateSchema.
+// to some other program. kCreateSchema writes the same two numbers.
 constexpr int kApplicationId = 1128551254;
 constexpr std::string_view kSchemaVersion = "1";
 
@@ -108,7 +108,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     std::string applicationId;
     std::string objects;
     if ((rc = Query(conn, "PRAGMA application_id", &applicationId)) != SQLITE_OK) return refuseWith(rc);
-    if ((rc = Query(conn, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK)
+    if ((rc = Query(conn, "SELECT count(*) FROM sqlite_master", &objects)) != SQLITE_OK)
         return refuseWith(rc);
     const bool fresh = applicationId == "0" && objects == "0";
     if (!fresh) {

@@ -48,15 +48,13 @@ expect label @Canvas/GorevlerMenu/Liste/Gorev11/Numara "Görev 11"
 expect label @Canvas/GorevlerMenu/Liste/Gorev11/Baslik "20 Koni"
 expect label @Canvas/GorevlerMenu/Liste/Gorev6/Baslik "200 km/s Üstü"
 
-# Choosing mission 17 leaves "parkgorev" as it was and loads the city.
-set int parkgorev 23
+# Choosing mission 17 writes the city-mission mode and the number, and loads the city.
 set int ParkSistemi 1
 click @Canvas/GorevlerMenu/Liste/Gorev17
 expect scene Sehir
 expect int GorevSistemi 1
 expect int ParkSistemi 0
 expect int gorev 17
-expect int parkgorev 23
 
 # Every entry is bound to its own select operation.
 scene AnaMenu

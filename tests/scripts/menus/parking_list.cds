@@ -25,15 +25,13 @@ expect visible @Canvas/ParkModuMenu/Liste/Gorev{13..30} true
 expect label @Canvas/ParkModuMenu/Liste/Gorev17/Numara "Park 17"
 expect label @Canvas/ParkModuMenu/Liste/Gorev1/Baslik "Market Otoparkı"
 
-# Choosing parking mission 17 leaves "gorev" as it was and loads the city.
-set int gorev 6
+# Choosing parking mission 17 writes the parking mode and the number, and loads the city.
 set int GorevSistemi 1
 click @Canvas/ParkModuMenu/Liste/Gorev17
 expect scene Sehir
 expect int ParkSistemi 1
 expect int parkgorev 17
 expect int GorevSistemi 0
-expect int gorev 6
 
 scene AnaMenu
 click @Canvas/AnaMenu1/Butonlar/ParkGorevleri

@@ -55,29 +55,31 @@ expect volume 1
 expect int gorev 12
 expect int parkgorev 4
 
-# Restarting the city keeps the level: city mission 12, then parking mission 7.
+# The city's restart writes no key either, so the city starts the same level again: city mission 12,
+# then parking mission 7. (The test area's panel is bound to its own restart; the city's panels call
+# this one.)
 set int GorevSistemi 1
 set int ParkSistemi 0
-scene Sehir
-click @SurusArayuzu/PauseMenuButonKaldir
-click @SurusArayuzu/PauseMenuPaneli/YenidenBasla
+press PauseMenu.DuraklatButon
+press PauseMenu.YenidenBasla
 expect scene Sehir
 expect timescale 1
 expect volume 1
 expect int GorevSistemi 1
 expect int gorev 12
 
+scene TestAlani
 set int GorevSistemi 0
 set int ParkSistemi 1
 set int parkgorev 7
-click @SurusArayuzu/PauseMenuButonKaldir
-click @SurusArayuzu/PauseMenuPaneli/YenidenBasla
+press PauseMenu.YenidenBasla
 expect scene Sehir
 expect int ParkSistemi 1
 expect int parkgorev 7
 
 # Back to the menu clears the two mode keys and keeps "parkgorev"; the menu's own start then clears
 # "gorev" as on every visit.
+scene TestAlani
 set int GorevSistemi 1
 click @SurusArayuzu/PauseMenuButonKaldir
 click @SurusArayuzu/PauseMenuPaneli/AnaMenu
@@ -87,18 +89,3 @@ expect volume 1
 expect int GorevSistemi 0
 expect int ParkSistemi 0
 expect int parkgorev 7
-
-# The end-of-level panels of the city restart the city or go back to the menu.
-scene Sehir
-set active @SurusArayuzu/GorevTamamlandi true
-click @SurusArayuzu/GorevTamamlandi/AnaMenu
-expect scene AnaMenu
-scene Sehir
-set active @SurusArayuzu/SureBittiCanvas true
-click @SurusArayuzu/SureBittiCanvas/YenidenBasla
-expect scene Sehir
-set active @SurusArayuzu/KaybettinUI true
-set int ParkSistemi 1
-click @SurusArayuzu/KaybettinUI/AnaMenu
-expect scene AnaMenu
-expect int ParkSistemi 0

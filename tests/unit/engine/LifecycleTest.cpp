@@ -19,9 +19,12 @@ class LifecycleTest : public EngineFixture {};
 
 TEST_F(LifecycleTest, EveryCreateRunsBeforeAnyStartInSceneOrder) {
     Load(R"({"objects": [
-        {"name": "A", "components": [)" + Probe("a1") + "," + Probe("a2") + R"(],
-         "children": [{"name": "A1", "components": [)" + Probe("child") + R"(]}]},
-        {"name": "B", "components": [)" + Probe("b") + R"(]}]})");
+        {"name": "A", "components": [)" +
+         Probe("a1") + "," + Probe("a2") + R"(],
+         "children": [{"name": "A1", "components": [)" +
+         Probe("child") + R"(]}]},
+        {"name": "B", "components": [)" +
+         Probe("b") + R"(]}]})");
     EXPECT_EQ(Calls(), (Strings{"a1.Create", "a2.Create", "child.Create", "b.Create", "a1.Start", "a2.Start",
                                 "child.Start", "b.Start"}));
     Calls().clear();
@@ -31,8 +34,9 @@ TEST_F(LifecycleTest, EveryCreateRunsBeforeAnyStartInSceneOrder) {
 }
 
 TEST_F(LifecycleTest, ObjectDeactivatedDuringItsCreateGetsNoStartUntilActivatedAgain) {
-    Load(R"({"objects": [{"name": "Self", "components": [)" + Probe("self", R"(, "deactivateSelfOnCreate": true)") +
-         R"(]}, {"name": "Other", "components": [)" + Probe("other") + "]}]}");
+    Load(R"({"objects": [{"name": "Self", "components": [)" +
+         Probe("self", R"(, "deactivateSelfOnCreate": true)") + R"(]}, {"name": "Other", "components": [)" +
+         Probe("other") + "]}]}");
     EXPECT_EQ(Calls(), (Strings{"self.Create", "other.Create", "other.Start"}));
     Frames(2);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "self.Update"), 0);
@@ -41,12 +45,14 @@ TEST_F(LifecycleTest, ObjectDeactivatedDuringItsCreateGetsNoStartUntilActivatedA
     SceneObject(Find("Self")).SetActive(true);
     EXPECT_TRUE(Calls().empty()) << "Create is not repeated";
     Frames(1);
-    EXPECT_EQ(Calls(), (Strings{"self.Start", "self.Update", "other.Update", "self.LateUpdate", "other.LateUpdate"}));
+    EXPECT_EQ(Calls(),
+              (Strings{"self.Start", "self.Update", "other.Update", "self.LateUpdate", "other.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveAndDisabledComponentsGetNoCalls) {
     Load(R"({"objects": [
-        {"name": "Off", "active": false, "components": [)" + Probe("off") + R"(]},
+        {"name": "Off", "active": false, "components": [)" +
+         Probe("off") + R"(]},
         {"name": "On", "components": [{"class": "Probe", "enabled": false, "fields": {"name": "disabled"}}]}]})");
     Frames(3);
     runtime_.scene()->SendTriggerEnter(Find("Off"), Find("On"));
@@ -56,8 +62,10 @@ TEST_F(LifecycleTest, InactiveAndDisabledComponentsGetNoCalls) {
 
 TEST_F(LifecycleTest, LateActivationCreatesAtOnceAndStartsBeforeTheNextFrameStep) {
     Load(R"({"objects": [
-        {"name": "Trigger", "components": [)" + Probe("trigger", R"(, "activateOnUpdate": "Late")") + R"(]},
-        {"name": "Late", "active": false, "components": [)" + Probe("late") + R"(]}]})");
+        {"name": "Trigger", "components": [)" +
+         Probe("trigger", R"(, "activateOnUpdate": "Late")") + R"(]},
+        {"name": "Late", "active": false, "components": [)" +
+         Probe("late") + R"(]}]})");
     Calls().clear();
     Frames(1);
     EXPECT_EQ(Calls(), (Strings{"trigger.Update", "late.Create", "trigger.LateUpdate"}))
@@ -70,13 +78,16 @@ TEST_F(LifecycleTest, LateActivationCreatesAtOnceAndStartsBeforeTheNextFrameStep
 
 TEST_F(LifecycleTest, ObjectsActivatedDuringTheStartPhaseStartBeforeTheFirstFrame) {
     Load(R"({"objects": [
-        {"name": "Late", "active": false, "components": [)" + Probe("late") + R"(]},
-        {"name": "Opener", "components": [)" + Probe("opener", R"(, "activateOnStart": "Late")") + R"(]}]})");
+        {"name": "Late", "active": false, "components": [)" +
+         Probe("late") + R"(]},
+        {"name": "Opener", "components": [)" +
+         Probe("opener", R"(, "activateOnStart": "Late")") + R"(]}]})");
     EXPECT_EQ(Calls(), (Strings{"opener.Create", "opener.Start", "late.Create", "late.Start"}));
 }
 
 TEST_F(LifecycleTest, EnablingAComponentLaterCreatesAtOnceAndStartsInTheNextStartPhase) {
-    Load(R"({"objects": [{"name": "O", "components": [{"class": "Probe", "enabled": false, "fields": {"name": "p"}}]}]})");
+    Load(
+        R"({"objects": [{"name": "O", "components": [{"class": "Probe", "enabled": false, "fields": {"name": "p"}}]}]})");
     Component* probe = Find("O")->components[0];
     probe->SetEnabled(true);
     EXPECT_EQ(Calls(), (Strings{"p.Create"}));
@@ -91,12 +102,15 @@ TEST_F(LifecycleTest, EnablingAComponentLaterCreatesAtOnceAndStartsInTheNextStar
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfThePhaseAndSilencesTheObjectAtOnce) {
     Load(R"({"objects": [
-        {"name": "Killer", "components": [)" + Probe("killer", R"(, "destroyOnUpdate": "Victim")") + R"(]},
-        {"name": "Victim", "components": [)" + Probe("victim") + R"(]}]})");
+        {"name": "Killer", "components": [)" +
+         Probe("killer", R"(, "destroyOnUpdate": "Victim")") + R"(]},
+        {"name": "Victim", "components": [)" +
+         Probe("victim") + R"(]}]})");
     Calls().clear();
     ObjectNode* victim = Find("Victim");
     Frames(1);
-    EXPECT_EQ(Calls(), (Strings{"killer.Update", "killer.LateUpdate"})) << "the victim is silent from the call on";
+    EXPECT_EQ(Calls(), (Strings{"killer.Update", "killer.LateUpdate"}))
+        << "the victim is silent from the call on";
     EXPECT_EQ(Find("Victim"), nullptr);
     EXPECT_TRUE(SceneObject(victim).destroyed());
     runtime_.scene()->SendTap(victim);
@@ -105,8 +119,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfThePhaseAndSilencesTheObjectAt
 
 TEST_F(LifecycleTest, LoadByNameTakesEffectAfterTheRequestingStepReturns) {
     WriteScene("Next", R"({"objects": [{"name": "N", "components": [)" + Probe("next") + "]}]}");
-    Load(R"({"objects": [{"name": "A", "components": [)" + Probe("a", R"(, "loadOnUpdate": "Next")") + "," + Probe("b") +
-         "]}]}");
+    Load(R"({"objects": [{"name": "A", "components": [)" + Probe("a", R"(, "loadOnUpdate": "Next")") + "," +
+         Probe("b") + "]}]}");
     Calls().clear();
     Frames(1);
     EXPECT_EQ(Calls(), (Strings{"a.Update", "a.AfterLoadRequest", "b.Update", "a.LateUpdate", "b.LateUpdate",
@@ -115,7 +129,8 @@ TEST_F(LifecycleTest, LoadByNameTakesEffectAfterTheRequestingStepReturns) {
 }
 
 TEST_F(LifecycleTest, AnUnknownSceneNameIsRefusedAndTheSceneStays) {
-    Load(R"({"objects": [{"name": "A", "components": [)" + Probe("a", R"(, "loadOnUpdate": "Nowhere")") + "]}]}");
+    Load(R"({"objects": [{"name": "A", "components": [)" + Probe("a", R"(, "loadOnUpdate": "Nowhere")") +
+         "]}]}");
     Frames(2);
     EXPECT_EQ(runtime_.scene()->name(), "Test");
     ASSERT_FALSE(log_.empty());
@@ -160,24 +175,27 @@ TEST_F(LifecycleTest, RoutinesEndWhenTheirObjectIsDeactivated) {
     EXPECT_EQ(runtime_.scene()->routineCount(), 0u);
     SceneObject(Find("Parent")).SetActive(true);
     Frames(120);
-    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r.Frame"), 2) << "a deactivation ends the routine for good";
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r.Frame"), 2)
+        << "a deactivation ends the routine for good";
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r.Waited"), 0);
 }
 
 TEST_F(LifecycleTest, RoutinesEndWithTheirScene) {
     WriteScene("Next", R"({"objects": [{"name": "Empty"}]})");
-    Load(R"({"objects": [{"name": "R", "components": [)" + Probe("r", R"(, "waitFrames": true, "loadOnUpdate": "Next")") +
-         "]}]}");
+    Load(R"({"objects": [{"name": "R", "components": [)" +
+         Probe("r", R"(, "waitFrames": true, "loadOnUpdate": "Next")") + "]}]}");
     Frames(5);
     EXPECT_EQ(runtime_.scene()->name(), "Next");
-    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r.Frame"), 1) << "resumed once in the frame of the request";
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "r.Frame"), 1)
+        << "resumed once in the frame of the request";
 }
 
 TEST_F(LifecycleTest, NextFrameResumesInTheFollowingFrameOnly) {
     Load(R"({"objects": [{"name": "R", "components": [)" + Probe("r", R"(, "waitFrames": true)") + "]}]}");
     Calls().clear();
     Frames(1);
-    EXPECT_EQ(Calls(), (Strings{"r.Update", "r.Frame", "r.LateUpdate"})) << "routines run between frame and late steps";
+    EXPECT_EQ(Calls(), (Strings{"r.Update", "r.Frame", "r.LateUpdate"}))
+        << "routines run between frame and late steps";
 }
 
 // ---- Background loads ------------------------------------------------------------------------------
@@ -185,7 +203,8 @@ TEST_F(LifecycleTest, NextFrameResumesInTheFollowingFrameOnly) {
 TEST_F(LifecycleTest, BackgroundLoadRunsOnALoadingThreadAndReplacesTheSceneAtAFrameEnd) {
     WriteScene("Next", R"({"objects": [{"name": "N", "components": [)" + Probe("next") + "]}]}");
     Load(R"({"objects": [{"name": "A", "components": [)" + Probe("a") + "]}]}");
-    std::shared_ptr<BackgroundLoad> load = runtime_.RequestBackgroundLoad(*runtime_.sceneList().PositionOf("Next"));
+    std::shared_ptr<BackgroundLoad> load =
+        runtime_.RequestBackgroundLoad(*runtime_.sceneList().PositionOf("Next"));
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(load->progress(), 0.0f) << "progress moves once per frame";
     for (int i = 0; i < 5000 && !load->isDone(); ++i) {
@@ -202,7 +221,8 @@ TEST_F(LifecycleTest, DeterministicBackgroundLoadEndsWithItsFirstFrame) {
     runtime_.SetDeterministicLoads(true);
     WriteScene("Next", R"({"objects": [{"name": "N"}]})");
     Load(R"({"objects": [{"name": "A"}]})");
-    std::shared_ptr<BackgroundLoad> load = runtime_.RequestBackgroundLoad(*runtime_.sceneList().PositionOf("Next"));
+    std::shared_ptr<BackgroundLoad> load =
+        runtime_.RequestBackgroundLoad(*runtime_.sceneList().PositionOf("Next"));
     EXPECT_EQ(load->progress(), 0.0f);
     Frames(1);
     EXPECT_TRUE(load->isDone());

@@ -38,40 +38,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"malformed", R"({"objects": [{"name": "A",}]})", "malformed JSON at line 1, column 27"},
         BadScene{"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
                  "object \"A\", field \"components[0].class\": unknown component class \"Nope\""},
-        BadScene{"unknown field",
-                 R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Probe", "fields": {"nmae": "x"}}]}]}]})",
-                 "object \"A/B\", field \"Probe.nmae\": Probe has no field nmae"},
-        BadScene{"wrong type", R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"name": 5}}]}]})",
+        BadScene{
+            "unknown field",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Probe", "fields": {"nmae": "x"}}]}]}]})",
+            "object \"A/B\", field \"Probe.nmae\": Probe has no field nmae"},
+        BadScene{"wrong type",
+                 R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"name": 5}}]}]})",
                  "field \"Probe.name\": expected a text in double quotes, found 5"},
-        BadScene{"dangling reference",
-                 R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"activateOnStart": "A/Gone"}}]}]})",
-                 "field \"Probe.activateOnStart\": no object at \"A/Gone\""},
-        BadScene{"ambiguous reference",
-                 R"({"objects": [{"name": "T"}, {"name": "T"}, {"name": "A", "components": [{"class": "Probe", "fields": {"activateOnStart": "T"}}]}]})",
-                 "\"T\" names 2 objects"},
+        BadScene{
+            "dangling reference",
+            R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"activateOnStart": "A/Gone"}}]}]})",
+            "field \"Probe.activateOnStart\": no object at \"A/Gone\""},
+        BadScene{
+            "ambiguous reference",
+            R"({"objects": [{"name": "T"}, {"name": "T"}, {"name": "A", "components": [{"class": "Probe", "fields": {"activateOnStart": "T"}}]}]})",
+            "\"T\" names 2 objects"},
         BadScene{"unknown key", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})",
                  "object \"A\", field \"positon\": unknown key"},
-        BadScene{"binding to a missing operation",
-                 R"({"objects": [{"name": "P", "components": [{"class": "Probe"}]}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Pock"}]}}]})",
-                 "field \"ui.onClick[0].operation\": Probe has no operation \"Pock\""},
-        BadScene{"binding to an object without the class",
-                 R"({"objects": [{"name": "P"}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Poke"}]}}]})",
-                 "\"P\" has no Probe component"},
-        BadScene{"unknown prefab", R"({"objects": [{"prefab": "Missing", "name": "X"}]})", "no prefab \"Missing\""},
+        BadScene{
+            "binding to a missing operation",
+            R"({"objects": [{"name": "P", "components": [{"class": "Probe"}]}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Pock"}]}}]})",
+            "field \"ui.onClick[0].operation\": Probe has no operation \"Pock\""},
+        BadScene{
+            "binding to an object without the class",
+            R"({"objects": [{"name": "P"}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Poke"}]}}]})",
+            "\"P\" has no Probe component"},
+        BadScene{"unknown prefab", R"({"objects": [{"prefab": "Missing", "name": "X"}]})",
+                 "no prefab \"Missing\""},
         BadScene{"prefab name with a path", R"({"objects": [{"prefab": "../Acilis", "name": "X"}]})",
                  "prefab names are letters, digits and underscores"},
-        BadScene{"object without a name", R"({"objects": [{"tag": "x"}]})", "every object needs a non-empty name"},
-        BadScene{"event bound with a stray argument",
-                 R"({"objects": [{"name": "P", "components": [{"class": "Probe", "fields": {"whenStarted": [{"object": "P", "class": "Probe", "operation": "Poke", "argument": "x"}]}}]}]})",
-                 "field \"Probe.whenStarted[0].argument\": Probe.Poke takes no argument"},
+        BadScene{"object without a name", R"({"objects": [{"tag": "x"}]})",
+                 "every object needs a non-empty name"},
+        BadScene{
+            "event bound with a stray argument",
+            R"({"objects": [{"name": "P", "components": [{"class": "Probe", "fields": {"whenStarted": [{"object": "P", "class": "Probe", "operation": "Poke", "argument": "x"}]}}]}]})",
+            "field \"Probe.whenStarted[0].argument\": Probe.Poke takes no argument"},
         BadScene{"each without a repeat", R"({"objects": [{"name": "A", "each": {"t": ["x"]}}]})",
                  "object \"A\", field \"each\": each needs a repeat"},
         BadScene{"each with a value missing",
                  R"({"objects": [{"name": "A{n}", "repeat": 3, "each": {"t": ["x", "y"]}}]})",
                  "field \"each.t\": expected a list of 3 values, one per copy"},
-        BadScene{"integer argument that is not a number",
-                 R"({"objects": [{"name": "P", "components": [{"class": "Probe"}]}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Count", "argument": "two"}]}}]})",
-                 "expected a whole number in a text"}),
+        BadScene{
+            "integer argument that is not a number",
+            R"({"objects": [{"name": "P", "components": [{"class": "Probe"}]}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Count", "argument": "two"}]}}]})",
+            "expected a whole number in a text"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
         std::string name = info.param.what;
         for (char& ch : name) {
@@ -170,7 +180,8 @@ TEST_F(SceneLoaderTest, EventFieldsCallTheBoundOperationsInOrder) {
             {"object": "Other", "class": "Probe", "operation": "Count", "argument": "41"},
             {"object": "./", "class": "Probe", "operation": "Poke"}]}}]},
         {"name": "Other", "components": [{"class": "Probe", "fields": {"name": "other"}}]}]})");
-    const std::vector<std::string> expected = {"caller.Start", "other.Say merhaba", "other.Count 42", "caller.Poke"};
+    const std::vector<std::string> expected = {"caller.Start", "other.Say merhaba", "other.Count 42",
+                                               "caller.Poke"};
     auto start = std::find(Calls().begin(), Calls().end(), "caller.Start");
     ASSERT_NE(start, Calls().end());
     EXPECT_EQ(std::vector<std::string>(start, start + 4), expected);

@@ -51,12 +51,24 @@ void Probe::Update() {
     }
 }
 
-void Probe::LateUpdate() { Calls().push_back(name + ".LateUpdate"); }
-void Probe::TriggerEnter(SceneObject other) { Calls().push_back(name + ".TriggerEnter " + other.tag()); }
-void Probe::Tap() { Calls().push_back(name + ".Tap"); }
-void Probe::Poke() { Calls().push_back(name + ".Poke"); }
-void Probe::Say(const std::string& what) { Calls().push_back(name + ".Say " + what); }
-void Probe::Count(int32_t n) { Calls().push_back(name + ".Count " + std::to_string(n + 1)); }
+void Probe::LateUpdate() {
+    Calls().push_back(name + ".LateUpdate");
+}
+void Probe::TriggerEnter(SceneObject other) {
+    Calls().push_back(name + ".TriggerEnter " + other.tag());
+}
+void Probe::Tap() {
+    Calls().push_back(name + ".Tap");
+}
+void Probe::Poke() {
+    Calls().push_back(name + ".Poke");
+}
+void Probe::Say(const std::string& what) {
+    Calls().push_back(name + ".Say " + what);
+}
+void Probe::Count(int32_t n) {
+    Calls().push_back(name + ".Count " + std::to_string(n + 1));
+}
 
 Routine Probe::Wait() {
     co_await WaitSeconds(waitSeconds);
@@ -92,7 +104,8 @@ void EngineFixture::TearDown() {
 void EngineFixture::ReopenList() {
     std::ofstream list(dir_ / "scenes" / "scenes.json");
     list << "{\"scenes\": [";
-    for (size_t i = 0; i < sceneNames_.size(); ++i) list << (i ? ", " : "") << "\"" << sceneNames_[i] << "\"";
+    for (size_t i = 0; i < sceneNames_.size(); ++i)
+        list << (i ? ", " : "") << "\"" << sceneNames_[i] << "\"";
     list << "]}";
     list.close();
     std::string error;
@@ -101,7 +114,8 @@ void EngineFixture::ReopenList() {
 
 void EngineFixture::WriteScene(const std::string& name, const std::string& json) {
     std::ofstream(dir_ / "scenes" / (name + ".json")) << json;
-    if (std::find(sceneNames_.begin(), sceneNames_.end(), name) == sceneNames_.end()) sceneNames_.push_back(name);
+    if (std::find(sceneNames_.begin(), sceneNames_.end(), name) == sceneNames_.end())
+        sceneNames_.push_back(name);
     ReopenList();
 }
 
@@ -113,7 +127,8 @@ Scene& EngineFixture::Load(const std::string& json, const std::string& name) {
 }
 
 void EngineFixture::Frames(int count, float dt) {
-    for (int i = 0; i < count; ++i) runtime_.Frame(dt);
+    for (int i = 0; i < count; ++i)
+        runtime_.Frame(dt);
 }
 
 }  // namespace cd::test

@@ -18,14 +18,14 @@ std::vector<std::string>& Calls();
 
 /// Records its steps; its fields make it act during them, so tests can set up the tricky orders.
 class Probe : public Component {
-public:
+  public:
     std::string name;
     bool deactivateSelfOnCreate = false;
     SceneObject activateOnStart;
     SceneObject activateOnUpdate;
     SceneObject destroyOnUpdate;
     std::string loadOnUpdate;  ///< a scene name, loaded (by name) in the first frame step
-    float waitSeconds = 0;    ///< > 0: Start runs a routine that waits this long, then logs "name.Waited"
+    float waitSeconds = 0;     ///< > 0: Start runs a routine that waits this long, then logs "name.Waited"
     bool waitFrames = false;   ///< Start runs a routine logging "name.Frame" once per frame
     Event whenStarted;         ///< invoked at the end of Start
 
@@ -41,14 +41,14 @@ public:
     void Say(const std::string& what);
     void Count(int32_t n);
 
-private:
+  private:
     Routine Wait();
     Routine EveryFrame();
     bool loaded_ = false;
 };
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

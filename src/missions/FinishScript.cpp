@@ -1,0 +1,7 @@
+#include "missions/FinishScript.h"
+
+namespace cd {
+
+CD_REGISTER_COMPONENT(FinishScript);
+
+}  // namespace cd

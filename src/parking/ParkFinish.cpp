@@ -1,0 +1,7 @@
+#include "parking/ParkFinish.h"
+
+namespace cd {
+
+CD_REGISTER_COMPONENT(ParkFinish);
+
+}  // namespace cd

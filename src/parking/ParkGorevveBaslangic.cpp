@@ -1,0 +1,7 @@
+#include "parking/ParkGorevveBaslangic.h"
+
+namespace cd {
+
+CD_REGISTER_COMPONENT(ParkGorevveBaslangic);
+
+}  // namespace cd
