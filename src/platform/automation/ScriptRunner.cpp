@@ -168,6 +168,12 @@ double ScriptRunner::Number(const std::vector<Token>& t, size_t& at) {
     return value;
 }
 
+Vec3 ScriptRunner::Numbers3(const std::vector<Token>& t, size_t& at) {
+    // Braces: the three are read left to right (the arguments of a parenthesised call may be read in
+    // any order, and g++ reads them right to left).
+    return Vec3{Number(t, at), Number(t, at), Number(t, at)};
+}
+
 std::string ScriptRunner::Text(const std::vector<Token>& t, size_t& at) {
     if (at >= t.size()) throw ScriptError{"expected a text in double quotes"};
     const Token& token = t[at++];
@@ -396,10 +402,9 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         Need(t, 5, "place REF X Y Z [RX RY RZ]");
         SceneObject object(ObjectOf(t[1].text));
         size_t at = 2;
-        // Braces: the three numbers are read left to right (a parenthesised call may read them in any order).
-        Vec3 p{Number(t, at), Number(t, at), Number(t, at)};
+        Vec3 p = Numbers3(t, at);
         object.SetPosition(p);
-        if (t.size() >= 8) object.SetEulerAngles(Vec3{Number(t, at), Number(t, at), Number(t, at)});
+        if (t.size() >= 8) object.SetEulerAngles(Numbers3(t, at));
     } else if (c == "type") {
         Need(t, 3, "type REF \"TEXT\"");
         ObjectNode* node = ObjectOf(t[1].text);
@@ -552,7 +557,7 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         Need(t, 6, "expect position REF X Y Z [TOLERANCE]");
         ObjectNode* node = ObjectOf(t[2].text);
         size_t at = 3;
-        const Vec3 expected{Number(t, at), Number(t, at), Number(t, at)};
+        const Vec3 expected = Numbers3(t, at);
         const double tolerance = at < t.size() ? Number(t, at) : 0.01;
         const Vec3 actual = WorldPosition(node);
         Check(glm::length(actual - expected) <= tolerance, shown, VecText(actual));
@@ -560,7 +565,7 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         Need(t, 6, "expect rotation REF X Y Z [TOLERANCE]");
         ObjectNode* node = ObjectOf(t[2].text);
         size_t at = 3;
-        const Vec3 degrees{Number(t, at), Number(t, at), Number(t, at)};
+        const Vec3 degrees = Numbers3(t, at);
         const double tolerance = at < t.size() ? Number(t, at) : 0.1;
         // Compared as rotations, not angle by angle: looking straight down (pitch 90), several Euler
         // triples name the same rotation.
