@@ -131,6 +131,9 @@ int RunCityDrive(int argc, char** argv) {
             ScriptRunner runner(game, &audio, std::cout);
             code = runner.RunFile(o.script);
         } else {
+            // The headless player's frames are simulated time and run as fast as they can: a load in
+            // the background must not depend on how fast that is.
+            host.deterministic = true;
             GameHost game(host);
             code = RunHeadless(game, o.frames < 0 ? 600 : o.frames, std::cout);
         }
