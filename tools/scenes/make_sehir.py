@@ -252,24 +252,24 @@ def scoring_members():
 
 
 def car():
-    models = []
+    """The player's car: the eight car prefabs at one spot, one active (the garage shows which).
+
+    Missions and parking levels place "Araba", the group, when they start; its cars are still at the
+    group's origin then, so the active one goes with it.
+    """
+    cars = []
     for c in CARS:
-        models.append(obj(MODEL[c], active=(c == 1), note=f"car {c}", children=[
-            obj("Kasa", (0, 0.55, 0), mesh=mesh("box", (1.8, 0.7, 4.2), "GriMat")),
-            obj("Kabin", (0, 1.15, -0.3), mesh=mesh("box", (1.6, 0.55, 2.1), "Cam")),
-            obj("Tespit", note="Detection object: the nine scoring members and the parking obstacle check.",
-                collider=box_collider((1.9, 1.5, 4.3), center=(0, 0.75, 0), trigger=True), audio={},
-                components=scoring_members()),
-        ]))
-    sensor = obj("Algilayici", note="Always on: water and camera zones.",
-                 collider=box_collider((1.8, 1.4, 4.2), center=(0, 0.7, 0), trigger=True),
-                 components=[component("denizdustn", {"DenizDustunUI": "Canvas/DenizDustun",
-                                                      "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi",
-                                                      "PauseMenuButonKaldir": "Canvas/PauseButonu"}),
-                             component("KameraTespit", {"GorevKamerasi": "GosteriKamerasi"})])
-    body = obj("Govde", tag="Araba", note="The car's body collider: what finish lines and bays see.",
-               collider=box_collider((1.8, 1.3, 4.2), center=(0, 0.65, 0)))
-    return obj("Araba", SPAWN, tag="Player", body={"mass": 1200}, children=[body, sensor] + models)
+        tespit = obj("Tespit", note="Detection object: the nine scoring members and the parking obstacle check.",
+                     collider=box_collider((1.85, 1.2, 4.3), center=(0, 0.35, 0), trigger=True), audio={},
+                     components=scoring_members())
+        sensor = obj("Algilayici", note="Always on: water and camera zones.",
+                     collider=box_collider((1.8, 1.2, 4.2), center=(0, 0.35, 0), trigger=True),
+                     components=[component("denizdustn", {"DenizDustunUI": "Canvas/DenizDustun",
+                                                          "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi",
+                                                          "PauseMenuButonKaldir": "Canvas/PauseButonu"}),
+                                 component("KameraTespit", {"GorevKamerasi": "GosteriKamerasi"})])
+        cars.append({"prefab": f"Araba{c}", "name": MODEL[c], "active": c == 1, "children": [tespit, sensor]})
+    return obj("Araba", SPAWN, note="The player's car.", children=cars)
 
 
 # ---- Missions ----------------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "platform/headless/HeadlessPlayer.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/RecordingDesktop.h"
+#include "platform/physics/BulletPhysics.h"
+#include "platform/vehicle/VehicleSystem.h"
 
 namespace cd {
 
@@ -123,6 +125,11 @@ int RunCityDrive(int argc, char** argv) {
     DesktopOpener opener([](std::string_view line) { Log(line); });
     RecordingDesktop recorder;
     host.desktop = o.script.empty() ? static_cast<DesktopBackend*>(&opener) : &recorder;
+    BulletPhysics physics;
+    VehicleSystem vehicles;
+    physics.SetStepHook(&vehicles);
+    host.physics = &physics;
+    host.vehicle = &vehicles;
     int code = 0;
     {
         if (!o.script.empty()) {

@@ -168,10 +168,12 @@ double ScriptRunner::Number(const std::vector<Token>& t, size_t& at) {
     return value;
 }
 
-Vec3 ScriptRunner::Numbers3(const std::vector<Token>& t, size_t& at) {
-    // Braces: the three are read left to right (the arguments of a parenthesised call may be read in
-    // any order, and g++ reads them right to left).
-    return Vec3{Number(t, at), Number(t, at), Number(t, at)};
+Vec3 ScriptRunner::Vector(const std::vector<Token>& t, size_t& at) {
+    // One at a time: the three would be read in an unspecified order as arguments of one call.
+    const double x = Number(t, at);
+    const double y = Number(t, at);
+    const double z = Number(t, at);
+    return Vec3(x, y, z);
 }
 
 std::string ScriptRunner::Text(const std::vector<Token>& t, size_t& at) {
@@ -402,9 +404,8 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         Need(t, 5, "place REF X Y Z [RX RY RZ]");
         SceneObject object(ObjectOf(t[1].text));
         size_t at = 2;
-        Vec3 p = Numbers3(t, at);
-        object.SetPosition(p);
-        if (t.size() >= 8) object.SetEulerAngles(Numbers3(t, at));
+        object.SetPosition(Vector(t, at));
+        if (t.size() >= 8) object.SetEulerAngles(Vector(t, at));
     } else if (c == "type") {
         Need(t, 3, "type REF \"TEXT\"");
         ObjectNode* node = ObjectOf(t[1].text);
@@ -557,7 +558,7 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         Need(t, 6, "expect position REF X Y Z [TOLERANCE]");
         ObjectNode* node = ObjectOf(t[2].text);
         size_t at = 3;
-        const Vec3 expected = Numbers3(t, at);
+        const Vec3 expected = Vector(t, at);
         const double tolerance = at < t.size() ? Number(t, at) : 0.01;
         const Vec3 actual = WorldPosition(node);
         Check(glm::length(actual - expected) <= tolerance, shown, VecText(actual));
@@ -565,7 +566,7 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         Need(t, 6, "expect rotation REF X Y Z [TOLERANCE]");
         ObjectNode* node = ObjectOf(t[2].text);
         size_t at = 3;
-        const Vec3 degrees = Numbers3(t, at);
+        const Vec3 degrees = Vector(t, at);
         const double tolerance = at < t.size() ? Number(t, at) : 0.1;
         // Compared as rotations, not angle by angle: looking straight down (pitch 90), several Euler
         // triples name the same rotation.

@@ -43,8 +43,8 @@ class ScriptRunner {
     ObjectNode* Other(const std::vector<Token>& t, size_t at);
 
     double Number(const std::vector<Token>& t, size_t& at);
-    /// Three numbers, read left to right: X Y Z.
-    Vec3 Numbers3(const std::vector<Token>& t, size_t& at);
+    /// Three numbers, X Y Z, read in that order.
+    Vec3 Vector(const std::vector<Token>& t, size_t& at);
     std::string Text(const std::vector<Token>& t, size_t& at);
     nlohmann::json FieldValue(const std::vector<Token>& t, size_t& at);
     bool Bool(const std::vector<Token>& t, size_t at);

@@ -57,6 +57,12 @@ void Probe::LateUpdate() {
 void Probe::TriggerEnter(SceneObject other) {
     Calls().push_back(name + ".TriggerEnter " + other.tag());
 }
+void Probe::TriggerExit(SceneObject other) {
+    Calls().push_back(name + ".TriggerExit " + other.tag());
+}
+void Probe::CollisionBegin(SceneObject other) {
+    Calls().push_back(name + ".CollisionBegin " + other.tag());
+}
 void Probe::Tap() {
     Calls().push_back(name + ".Tap");
 }

@@ -36,6 +36,8 @@ class Probe : public Component {
     void Update() override;
     void LateUpdate() override;
     void TriggerEnter(SceneObject other) override;
+    void TriggerExit(SceneObject other) override;
+    void CollisionBegin(SceneObject other) override;
     void Tap() override;
     void Poke();
     void Say(const std::string& what);

@@ -1,0 +1,110 @@
+// One physics step of the busiest city scene: eight raycast cars (the real prefabs, all active), 60
+// traffic cars moved by code every frame, and every prop group on (trees, tables, signs, cones, lamps,
+// 900 static colliders), with mission trigger zones, on a triangle-mesh ground.
+//
+//   build/bench/citydrive_bench --benchmark_filter=Physics
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "core/SceneObject.h"
+#include "engine/Runtime.h"
+#include "platform/physics/BulletPhysics.h"
+#include "platform/vehicle/VehicleSystem.h"
+
+namespace cd::bench {
+namespace {
+
+constexpr int kTraffic = 60;
+
+std::string Props(const std::string& name, const std::string& collider, int count, float spacing,
+                  float offset) {
+    std::string out;
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    for (int i = 0; i < count; ++i) {
+        const float x = -400 + offset + spacing * static_cast<float>(i % side);
+        const float z = -400 + offset + spacing * static_cast<float>(i / side);
+        out += R"(,{"name": ")" + name + std::to_string(i) + R"(", "position": [)" + std::to_string(x) +
+               ", 0.5, " + std::to_string(z) + R"(], "collider": )" + collider + "}";
+    }
+    return out;
+}
+
+std::filesystem::path WriteCity() {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "citydrive-bench-physics";
+    std::filesystem::create_directories(dir / "scenes" / "prefabs");
+    const std::filesystem::path source = std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "prefabs";
+    std::string objects =
+        R"({"name": "Zemin", "mesh": {"shape": "plane", "size": [1000, 0, 1000]}, "collider": {"shape": "mesh"}})";
+    int slot = 0;
+    for (const char* car : {"1", "2", "22", "3", "4", "5", "6", "7"}) {
+        std::filesystem::copy_file(source / (std::string("Araba") + car + ".json"),
+                                   dir / "scenes" / "prefabs" / (std::string("Araba") + car + ".json"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        objects += R"(,{"prefab": "Araba)" + std::string(car) + R"(", "position": [)" +
+                   std::to_string(-40 + 10 * slot++) + ", 0.45, 0]}";
+    }
+    for (int i = 0; i < kTraffic; ++i) {
+        objects += R"(,{"name": "Trafik)" + std::to_string(i) +
+                   R"(", "tag": "Trafik Arabalar", "body": {"mass": 1200, "kinematic": true},
+                       "collider": {"shape": "box", "size": [1.8, 1.5, 4.2], "center": [0, 0.75, 0]}})";
+    }
+    objects += Props("Agac", R"({"shape": "cylinder", "radius": 0.3, "height": 4})", 300, 40, 5);
+    objects += Props("Masa", R"({"shape": "box", "size": [1.5, 0.8, 0.8]})", 100, 80, 11);
+    objects += Props("Tabela", R"({"shape": "box", "size": [0.2, 2.5, 0.8]})", 150, 60, 17);
+    objects += Props("Koni", R"({"shape": "cylinder", "radius": 0.2, "height": 0.7})", 200, 50, 23);
+    objects += Props("Lamba", R"({"shape": "capsule", "radius": 0.15, "height": 6})", 150, 60, 29);
+    objects += Props("Bolge", R"({"shape": "box", "size": [12, 6, 12], "trigger": true})", 40, 120, 37);
+    std::ofstream(dir / "scenes" / "Sehir.json") << R"({"objects": [)" << objects << "]}";
+    std::ofstream(dir / "scenes" / "scenes.json") << R"({"scenes": ["Sehir"]})";
+    return dir;
+}
+
+void BM_PhysicsStepBusiestCity(benchmark::State& state) {
+    const std::filesystem::path dir = WriteCity();
+    Runtime runtime;
+    runtime.Install();
+    BulletPhysics physics;
+    VehicleSystem vehicles;
+    physics.SetStepHook(&vehicles);
+    runtime.physics = &physics;
+    runtime.vehicle = &vehicles;
+    std::string error;
+    if (!runtime.Open({dir / "scenes", dir / "assets", dir / "generated"}, &error) ||
+        !runtime.LoadSceneNow("Sehir", &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Scene& scene = *runtime.scene();
+    std::vector<SceneObject> traffic;
+    for (int i = 0; i < kTraffic; ++i)
+        traffic.emplace_back(scene.FindPath("Trafik" + std::to_string(i)));
+    vehicles.SetDriverInput(0.6f, 0.3f, 0, 0);
+    double t = 0;
+    auto moveTraffic = [&] {
+        // Traffic drives round a ring road, as waypoint followers move it: by code, every frame.
+        t += 1.0 / 60.0;
+        for (int i = 0; i < kTraffic; ++i) {
+            const double a = t * 0.05 + i * (6.2831853 / kTraffic);
+            traffic[i].SetPosition(Vec3(200 * std::cos(a), 0, 200 * std::sin(a)));
+        }
+    };
+    for (int i = 0; i < 120; ++i) {
+        moveTraffic();
+        physics.Step(scene, 1.0f / 60.0f);
+    }
+    for (auto _ : state) {
+        moveTraffic();
+        physics.Step(scene, 1.0f / 60.0f);
+    }
+    state.counters["sub_steps"] = static_cast<double>(physics.world()->subSteps());
+    runtime.UnloadScene();
+    runtime.Uninstall();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PhysicsStepBusiestCity)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cd::bench

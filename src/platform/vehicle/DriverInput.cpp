@@ -1,0 +1,56 @@
+#include "platform/vehicle/DriverInput.h"
+
+#include <cmath>
+
+#include "platform/input/InputState.h"
+
+namespace cd {
+
+namespace {
+
+constexpr float kStickDeadZone = 0.15f;
+
+float Harder(float a, float b) {
+    return std::fabs(b) > std::fabs(a) ? b : a;
+}
+
+float DeadZone(float v) {
+    if (std::fabs(v) < kStickDeadZone) return 0.0f;
+    return (v - std::copysign(kStickDeadZone, v)) / (1.0f - kStickDeadZone);
+}
+
+}  // namespace
+
+DriverInput DeviceInput(const InputState& in) {
+    DriverInput keys;
+    keys.throttle = (in.Held(Key::Up) || in.Held(Key::W) ? 1.0f : 0.0f) -
+                    (in.Held(Key::Down) || in.Held(Key::S) ? 1.0f : 0.0f);
+    keys.steer = (in.Held(Key::Right) || in.Held(Key::D) ? 1.0f : 0.0f) -
+                 (in.Held(Key::Left) || in.Held(Key::A) ? 1.0f : 0.0f);
+    keys.handbrake = in.Held(Key::Space) ? 1.0f : 0.0f;
+    keys.boost = in.Held(Key::Shift);
+    if (!in.gamepad) return keys;
+    DriverInput pad;
+    pad.throttle = in.padTriggerRight - in.padTriggerLeft;
+    pad.steer = DeadZone(in.padLeftX);
+    pad.handbrake = in.padSouth ? 1.0f : 0.0f;
+    pad.boost = in.padWest;
+    return Stronger(keys, pad);
+}
+
+DriverInput Stronger(const DriverInput& a, const DriverInput& b) {
+    DriverInput out;
+    out.throttle = Harder(a.throttle, b.throttle);
+    out.steer = Harder(a.steer, b.steer);
+    out.brake = Harder(a.brake, b.brake);
+    out.handbrake = Harder(a.handbrake, b.handbrake);
+    out.boost = a.boost || b.boost;
+    return out;
+}
+
+DriverInput& TouchInput() {
+    static DriverInput input;
+    return input;
+}
+
+}  // namespace cd

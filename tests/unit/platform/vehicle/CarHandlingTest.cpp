@@ -1,0 +1,103 @@
+// The eight cars on the test area's real scene: each reaches 200 km/h, stays upright under full lock
+// at speed, brakes, reverses; and the same drive gives the same positions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SavedKeys.h"
+#include "core/SceneObject.h"
+#include "engine/Runtime.h"
+#include "platform/physics/BulletPhysics.h"
+#include "platform/vehicle/VehicleSystem.h"
+
+namespace cd::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// The test area with physics and the vehicle package, one car active.
+class TestArea {
+  public:
+    explicit TestArea(int car) {
+        runtime_.Install();
+        physics_.SetStepHook(&vehicles_);
+        runtime_.physics = &physics_;
+        runtime_.vehicle = &vehicles_;
+        const std::filesystem::path source = CITYDRIVE_SOURCE_DIR;
+        std::string error;
+        EXPECT_TRUE(runtime_.Open({source / "scenes", source / "assets", CITYDRIVE_GENERATED_DIR}, &error))
+            << error;
+        EXPECT_TRUE(runtime_.LoadSceneNow("TestAlani", &error)) << error;
+        for (int other : keys::kCarNumbers)
+            Car(other).SetActive(other == car);
+        car_ = Car(car);
+    }
+    ~TestArea() {
+        runtime_.UnloadScene();
+        runtime_.Uninstall();
+    }
+    SceneObject Car(int n) {
+        return SceneObject(runtime_.scene()->FindPath("Arabalar/ArabaGolf" + std::to_string(n)));
+    }
+    void Drive(float throttle, float steer, float brake, float handbrake, float seconds) {
+        vehicles_.SetDriverInput(throttle, steer, brake, handbrake);
+        for (int i = 0; i < std::max(1, static_cast<int>(seconds * 60)); ++i) {
+            runtime_.Frame(kFrame);
+            lowestUp_ = std::min(lowestUp_, (car_.rotation() * Vec3(0, 1, 0)).y);
+        }
+    }
+    /// Full throttle until the reading passes `kmh`; the seconds it took, or `limit` if it never did.
+    float TimeTo(float kmh, float limit) {
+        float seconds = 0;
+        for (; seconds < limit && Kmh() <= kmh; seconds += kFrame)
+            Drive(1, 0, 0, 0, kFrame);
+        return seconds;
+    }
+    float Kmh() {
+        float kmh = 0;
+        EXPECT_TRUE(vehicles_.SpeedReading(*runtime_.scene(), &kmh));
+        return kmh;
+    }
+    /// Forward speed, below 0 when reversing.
+    float ForwardKmh() {
+        auto* body = physics_.world()->BodyOf(*car_.node());
+        return body->getLinearVelocity().dot(body->getWorldTransform().getBasis().getColumn(2)) * 3.6f;
+    }
+    SceneObject car_;
+    float lowestUp_ = 1.0f;  ///< the least the car's up axis pointed up
+
+  private:
+    Runtime runtime_;
+    BulletPhysics physics_;
+    VehicleSystem vehicles_;
+};
+
+class CarHandlingTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(CarHandlingTest, PassesTwoHundredAndStaysUprightBrakesAndReverses) {
+    TestArea area(GetParam());
+    EXPECT_LT(area.TimeTo(200, 25), 25.0f) << "200 km/h within 25 s";
+    area.Drive(1, 1, 0, 0, 2);
+    area.Drive(1, -1, 0, 1, 2);
+    EXPECT_GT(area.lowestUp_, 0.8f) << "full lock and the handbrake at speed do not tip the car";
+    area.Drive(0, 0, 1, 0, 8);
+    EXPECT_LT(area.Kmh(), 1.0f) << "the brakes stop it";
+    area.Drive(-1, 0, 0, 0, 3);
+    EXPECT_LT(area.ForwardKmh(), -10.0f) << "from rest, the brake-and-reverse pedal reverses";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, CarHandlingTest, ::testing::ValuesIn(keys::kCarNumbers));
+
+TEST(CarDeterminismTest, TheSameDriveGivesTheSamePositions) {
+    Vec3 ends[2];
+    for (Vec3& end : ends) {
+        TestArea area(1);
+        area.Drive(1, 0.3f, 0, 0, 6);
+        area.Drive(0.5f, -1, 0, 1, 2);
+        end = area.car_.position();
+    }
+    EXPECT_EQ(ends[0], ends[1]);
+}
+
+}  // namespace
+}  // namespace cd::test

@@ -1,0 +1,98 @@
+// The touch-control panel: the control set each steering mode shows, the start without mobile
+// controls, and the one steering mode that carries over into the next scene.
+#include <gtest/gtest.h>
+
+#include "core/Vehicle.h"
+#include "support/EngineFixture.h"
+
+namespace cd::test {
+namespace {
+
+const char* const kControls[] = {"Gaz",     "GazPedali", "Sol",    "Sag",   "Fren",    "Direksiyon",
+                                 "ElFreni", "Nitro",     "DNitro", "Vites", "Joystick"};
+
+std::string PanelScene(bool mobile = true) {
+    std::string children;
+    for (const char* c : kControls) {
+        std::string pos =
+            std::string(c) == "Sol" ? "[40, -40]" : (std::string(c) == "Fren" ? "[-280, -40]" : "[0, 0]");
+        std::string anchor = std::string(c) == "Sol" ? "[0, 1]" : "[1, 1]";
+        children += std::string(children.empty() ? "" : ",") + R"({"name": ")" + c +
+                    R"(", "ui": {"type": "button", "anchor": )" + anchor + R"(, "pos": )" + pos + "}}";
+    }
+    return R"({"objects": [{"name": "Panel", "ui": {"type": "panel"}, "components": [{"class": "TouchControlPanel", "fields": {
+        "gas": "./Gaz", "gradualGas": "./GazPedali", "left": "./Sol", "right": "./Sag", "brake": "./Fren",
+        "steeringWheel": "./Direksiyon", "handbrake": "./ElFreni", "boost": "./Nitro", "wheelBoost": "./DNitro",
+        "gear": "./Vites", "joystick": "./Joystick", "mobileControls": )" +
+           std::string(mobile ? "true" : "false") + "}}], \"children\": [" + children + "]}]}";
+}
+
+struct ModeCase {
+    int mode;
+    std::vector<std::string> shown;
+    bool brakeAtLeft;
+};
+
+class TouchControlPanelTest : public EngineFixture, public ::testing::WithParamInterface<ModeCase> {
+  protected:
+    std::vector<std::string> Shown() {
+        std::vector<std::string> shown;
+        for (const char* c : kControls) {
+            if (Find(std::string("Panel/") + c)->activeSelf) shown.push_back(c);
+        }
+        return shown;
+    }
+    glm::vec2 BrakePos() { return Find("Panel/Fren")->widget->pos; }
+};
+
+TEST_P(TouchControlPanelTest, EachModeShowsItsControlSet) {
+    runtime_.steeringMode = GetParam().mode;
+    Load(PanelScene());
+    EXPECT_EQ(Shown(), GetParam().shown) << "mode " << GetParam().mode;
+    EXPECT_EQ(BrakePos(), GetParam().brakeAtLeft ? glm::vec2(40, -40) : glm::vec2(-280, -40));
+    EXPECT_EQ(Find("Panel/Fren")->widget->anchor,
+              GetParam().brakeAtLeft ? Vec4(0, 1, 0, 1) : Vec4(1, 1, 1, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TouchControlPanelTest,
+    ::testing::Values(
+        ModeCase{kSteeringButtons, {"Gaz", "Sol", "Sag", "Fren", "ElFreni", "Nitro", "Vites"}, false},
+        ModeCase{kSteeringTilt, {"Gaz", "Fren", "ElFreni", "Nitro", "Vites"}, true},
+        ModeCase{kSteeringWheel, {"GazPedali", "Fren", "Direksiyon", "ElFreni", "DNitro", "Vites"}, false},
+        ModeCase{kSteeringJoystick, {"Gaz", "Fren", "ElFreni", "Nitro", "Vites", "Joystick"}, false}));
+
+class TouchControlPanelStartTest : public EngineFixture {};
+
+TEST_F(TouchControlPanelStartTest, WithoutMobileControlsEveryControlIsHiddenAndThePanelOff) {
+    Load(PanelScene(false));
+    for (const char* c : kControls)
+        EXPECT_FALSE(Find(std::string("Panel/") + c)->activeSelf) << c;
+    EXPECT_FALSE(Find("Panel")->components[0]->enabled());
+}
+
+TEST_F(TouchControlPanelStartTest, TheBrakeReturnsToItsPlaceWhenTheModeLeavesTilt) {
+    runtime_.steeringMode = kSteeringTilt;
+    Load(PanelScene());
+    ASSERT_EQ(Find("Panel/Fren")->widget->pos, glm::vec2(40, -40));
+    SetSteeringMode(kSteeringWheel);
+    Frames(1);
+    EXPECT_EQ(Find("Panel/Fren")->widget->pos, glm::vec2(-280, -40));
+    EXPECT_TRUE(Find("Panel/Direksiyon")->activeSelf);
+}
+
+TEST_F(TouchControlPanelStartTest, TheSteeringModeCarriesOverIntoTheNextScene) {
+    WriteScene("Menu", R"({"objects": [{"name": "Empty"}]})");
+    Load(PanelScene(), "Drive");
+    ASSERT_TRUE(runtime_.LoadSceneNow("Menu"));
+    SetSteeringMode(kSteeringWheel);
+    SetSteeringMode(7);
+    EXPECT_EQ(SteeringMode(), kSteeringWheel) << "an unknown mode is refused";
+    ASSERT_TRUE(runtime_.LoadSceneNow("Drive"));
+    EXPECT_TRUE(Find("Panel/Direksiyon")->activeSelf);
+    EXPECT_FALSE(Find("Panel/Sol")->activeSelf);
+    EXPECT_EQ(SteeringMode(), kSteeringWheel);
+}
+
+}  // namespace
+}  // namespace cd::test
