@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Math.h"
 #include "platform/automation/References.h"
 #include "platform/automation/ScriptLexer.h"
 
