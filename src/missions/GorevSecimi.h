@@ -22,6 +22,10 @@ class GorevSecimi : public Component {
     /// Registers the fields and Gorev1Sec ... Gorev30Sec, one operation per list entry.
     static void Describe(ClassBuilder<GorevSecimi>& c);
 
+    /// In the city: activates the chosen mission's root and, for a collect mission, enables its scoring
+    /// member on every detection object.
+    void Start() override;
+
   private:
     /// Gorev<n>Sec: does not read the lock key, so it works for every entry the list shows.
     void Sec(int mission);

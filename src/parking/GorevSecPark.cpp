@@ -18,6 +18,12 @@ void GorevSecPark::Describe(ClassBuilder<GorevSecPark>& c) {
     }
 }
 
+void GorevSecPark::Start() {
+    for (int n = 1; n <= keys::kLevelCount; ++n) {
+        if (SavedState::ReadInt(keys::parkgorev) == n) Gorev[n - 1].SetActive(true);
+    }
+}
+
 void GorevSecPark::Sec(int mission) {
     // "gorev" is left alone: the city clears it when it is created in parking mode.
     {

@@ -19,6 +19,9 @@ class GorevSecPark : public Component {
     /// Registers the fields and Gorev1Sec ... Gorev30Sec, one operation per list entry.
     static void Describe(ClassBuilder<GorevSecPark>& c);
 
+    /// In the city: activates the chosen parking mission's root.
+    void Start() override;
+
   private:
     /// Gorev<n>Sec: does not read the lock key, so it works for every entry the list shows.
     void Sec(int mission);
