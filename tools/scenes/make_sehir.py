@@ -404,9 +404,8 @@ def missions():
         if n in routes:
             a, b, dist = routes[n]
             start = M.start_pose(a, b)
-            place_tr, place_en = M.PLACES[M.FINISH_MISSIONS.index(n)]
-            texts = (place_tr, place_en, f"{place_tr} önündeki bitiş çizgisine ulaş",
-                     f"Reach the finish line at the {place_en}")
+            place_tr, place_en = M.FINISH_TITLES[n]
+            texts = (place_tr, place_en, "bitiş çizgisine zamanında ulaş", "reach the finish line in time")
             limit = M.time_limit(dist)
             content = [finish_line(n, b)]
         else:
@@ -448,7 +447,8 @@ def parking_missions():
                   children=[obj("CizgiSol", (-width / 2, 0.01, 0), mesh=mesh("box", (0.12, 0.02, 5), "ParkCizgi")),
                             obj("CizgiSag", (width / 2, 0.01, 0), mesh=mesh("box", (0.12, 0.02, 5), "ParkCizgi")),
                             obj("CizgiArka", (0, 0.01, 2.5), mesh=mesh("box", (width, 0.02, 0.12), "ParkCizgi"))])
-        title_tr, title_en = f"Park {n}", f"Parking {n}"
+        place_tr, place_en = M.PARKING_PLACES[n - 1]
+        title_tr, title_en = f"Park {n}: {place_tr}", f"Parking {n}: {place_en}"
         goal_tr = "Arabayı geri geri park yerine sok" if reverse else "Arabayı park yerine sok"
         goal_en = "Reverse into the bay" if reverse else "Drive into the bay"
         label = obj("Hedef", ui={"type": "label", "text": f"{title_tr}: {goal_tr}", "anchor": [0.5, 0], "pivot": [0.5, 0],
