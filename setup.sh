@@ -19,6 +19,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libimgui-dev libstb-dev libpng-dev fonts-dejavu-core
   libbullet-dev
   xvfb xauth xdotool
+  xdg-utils
 )
 
 missing=()

@@ -1,8 +1,7 @@
 // Moves the first scene on when there is nothing to choose there: on a start after the language was
-// chosen, the picker has hidden itself by the first frame, and this loads the next scene.
+// chosen, the picker has hidden itself by the first frame, and this shows the loading screen and calls
+// what the scene bound to `Gecis` (the loading bar's background load of the next scene).
 #pragma once
-
-#include <string>
 
 #include "core/ComponentClass.h"
 
@@ -10,12 +9,14 @@ namespace cd {
 
 class AcilisGecisi : public Component {
   public:
-    SceneObject DilSistemi;       ///< the language picker panel
-    std::string YuklenecekScene;  ///< the scene to move on to
+    SceneObject DilSistemi;     ///< the language picker panel
+    SceneObject LoadingEkrani;  ///< the loading screen shown while the next scene loads
+    Event Gecis;                ///< starts loading the next scene
 
     static void Describe(ClassBuilder<AcilisGecisi>& c) {
         c.Field("DilSistemi", &AcilisGecisi::DilSistemi);
-        c.Field("YuklenecekScene", &AcilisGecisi::YuklenecekScene);
+        c.Field("LoadingEkrani", &AcilisGecisi::LoadingEkrani);
+        c.Field("Gecis", &AcilisGecisi::Gecis);
     }
 
     void Update() override;

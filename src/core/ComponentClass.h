@@ -15,6 +15,7 @@
 // never from a static archive that the linker could leave out.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -126,6 +127,16 @@ class ClassBuilder {
     ClassBuilder& Field(std::string name, M T::*member) {
         info_.fields.push_back({std::move(name), FieldKindOf<M>(),
                                 [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+        return *this;
+    }
+
+    /// For families of fields that differ only by a number (Gorev1 ... Gorev30): element `index` of an
+    /// array member, registered under its own name.
+    template <class M, size_t N>
+    ClassBuilder& Field(std::string name, std::array<M, N> T::*member, size_t index) {
+        info_.fields.push_back({std::move(name), FieldKindOf<M>(), [member, index](Component& c) -> void* {
+                                    return &(static_cast<T&>(c).*member)[index];
+                                }});
         return *this;
     }
 

@@ -40,19 +40,22 @@ std::string Shown(const json& v) {
     return text.size() > 60 ? text.substr(0, 57) + "..." : text;
 }
 
-void SubstituteNumber(json& j, int n) {
+/// In copy n of a repeat: a text that is exactly `placeholder` becomes `value` itself, and every
+/// `placeholder` inside a longer text becomes the value written as text.
+void Substitute(json& j, std::string_view placeholder, const json& value) {
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
-        if (s == "{n}") {
-            j = n;
+        if (s == placeholder) {
+            j = value;
             return;
         }
-        if (s.find("{n}") == std::string::npos) return;
+        if (s.find(placeholder) == std::string::npos) return;
+        const std::string written = value.is_string() ? value.get<std::string>() : value.dump();
         std::string out;
         for (size_t i = 0; i < s.size();) {
-            if (s.compare(i, 3, "{n}") == 0) {
-                out += std::to_string(n);
-                i += 3;
+            if (s.compare(i, placeholder.size(), placeholder) == 0) {
+                out += written;
+                i += placeholder.size();
             } else {
                 out += s[i++];
             }
@@ -60,7 +63,7 @@ void SubstituteNumber(json& j, int n) {
         j = out;
     } else if (j.is_array() || j.is_object()) {
         for (auto& e : j)
-            SubstituteNumber(e, n);
+            Substitute(e, placeholder, value);
     }
 }
 
@@ -118,11 +121,17 @@ class Reader {
             json step = single.value("step", json(nullptr));
             single.erase("step");
             if (!step.is_null() && !IsVec(step, 3)) Fail(here, "step", "expected [dx, dy, dz]");
+            const json each = single.value("each", json::object());
+            single.erase("each");
+            CheckEach(each, count.get<int>(), here);
             std::vector<json> out;
             for (int n = 1; n <= count.get<int>(); ++n) {
                 std::vector<json> copy = Expand(single, parentPath, depth);
                 for (json& c : copy) {
-                    SubstituteNumber(c, n);
+                    Substitute(c, "{n}", n);
+                    for (const auto& [name, values] : each.items()) {
+                        Substitute(c, "{" + name + "}", values[n - 1]);
+                    }
                     if (!step.is_null()) {
                         json pos = c.value("position", json::array({0, 0, 0}));
                         if (!IsVec(pos, 3)) Fail(here, "position", "expected [x, y, z]");
@@ -136,6 +145,7 @@ class Reader {
             return out;
         }
         if (obj.contains("step")) Fail(here, "step", "a step needs a repeat");
+        if (obj.contains("each")) Fail(here, "each", "each needs a repeat");
         if (obj.contains("prefab")) return {Instantiate(obj, parentPath, depth)};
         if (obj.contains("overrides") || obj.contains("fields")) {
             Fail(here, obj.contains("fields") ? "fields" : "overrides",
@@ -156,6 +166,20 @@ class Reader {
                 out.push_back(std::move(e));
         }
         return out;
+    }
+
+    /// `each` gives every copy of a repeat its own values: {"title": ["A", "B", ...]}, one per copy.
+    void CheckEach(const json& each, int count, const std::string& here) const {
+        if (!each.is_object()) Fail(here, "each", "expected {\"name\": [one value per copy]}");
+        for (const auto& [name, values] : each.items()) {
+            if (name == "n" || !SceneList::IsPlainName(name)) {
+                Fail(here, "each." + name, "names are letters, digits and underscores, and not \"n\"");
+            }
+            if (!values.is_array() || values.size() != static_cast<size_t>(count)) {
+                Fail(here, "each." + name,
+                     "expected a list of " + std::to_string(count) + " values, one per copy");
+            }
+        }
     }
 
     // ---- Conversion: checked JSON becomes ObjectData --------------------------------------------
@@ -715,7 +739,7 @@ class Reader {
 
     void ApplyPatch(json& target, const json& patch, const std::string& here, int depth) {
         for (const auto& [key, value] : patch.items()) {
-            if (key == "prefab" || key == "overrides" || key == "repeat" || key == "step") {
+            if (key == "prefab" || key == "overrides" || key == "repeat" || key == "step" || key == "each") {
                 Fail(here, key, "not allowed here");
             } else if (key == "fields") {
                 if (!value.is_object()) Fail(here, "fields", "expected {\"Class\": {\"Field\": value}}");

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Time.h"
+#include "core/Vehicle.h"
 
 namespace cd {
 
@@ -25,7 +26,7 @@ void GorevScripti::Describe(ClassBuilder<GorevScripti>& c) {
 }
 
 void GorevScripti::SetVehicleCamera(bool enabled) {
-    if (Component* camera = Kamera.GetComponentByClass("VehicleCamera")) camera->SetEnabled(enabled);
+    if (VehicleCamera* camera = Kamera.GetComponent<VehicleCamera>()) camera->SetEnabled(enabled);
 }
 
 void GorevScripti::Start() {

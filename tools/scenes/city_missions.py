@@ -35,14 +35,29 @@ TITLES = {
     20: ("Tabela Devir", "Sign Smasher", "5 trafik tabelasını devir", "Knock down 5 traffic signs"),
     25: ("Park Lambaları", "Park Lamps", "Parktaki 10 lambaya çarp", "Hit 10 lamps in the park"),
 }
-PLACES = [
-    ("Liman Caddesi", "Harbour Street"), ("Çarşı", "Market"), ("Kule Meydanı", "Tower Square"),
-    ("Eski Köprü", "Old Bridge"), ("Belediye", "Town Hall"), ("Stadyum", "Stadium"),
-    ("Tren Garı", "Railway Station"), ("Hastane", "Hospital"), ("Müze", "Museum"),
-    ("Sahil Parkı", "Beach Park"), ("Fabrika", "Factory"), ("Okul", "School"),
-    ("Kütüphane", "Library"), ("Postane", "Post Office"), ("Yıldız Sokak", "Star Lane"),
-    ("Değirmen", "Mill"), ("Fener", "Lighthouse"), ("Pazar Yeri", "Bazaar"),
-    ("Bahçeler", "Gardens"), ("Şehir Merkezi", "City Centre"),
+# The finish missions' titles, as the mission list shows them, with their English.
+FINISH_TITLES = {
+    1: ("Limana Git", "To the Harbour"), 2: ("Hastaneye Yetiş", "Rush to the Hospital"),
+    4: ("Stadyuma Ulaş", "Reach the Stadium"), 5: ("Sahil Yolu", "Coast Road"), 8: ("Köprüyü Geç", "Cross the Bridge"),
+    13: ("Havaalanı", "Airport"), 14: ("Tren Garı", "Railway Station"), 15: ("Eski Çarşı", "Old Bazaar"),
+    16: ("Belediye Meydanı", "Town Hall Square"), 17: ("Sanayi Bölgesi", "Industrial Zone"),
+    19: ("Benzin İstasyonu", "Petrol Station"), 21: ("Üniversite", "University"), 22: ("Otogar", "Bus Station"),
+    23: ("Liman Depoları", "Harbour Warehouses"), 24: ("Deniz Feneri", "Lighthouse"), 26: ("Tepe Yolu", "Hill Road"),
+    27: ("Alışveriş Merkezi", "Shopping Centre"), 28: ("Fuar Alanı", "Fairground"), 29: ("Tünel Çıkışı", "Tunnel Exit"),
+    30: ("Şehir Turu", "City Tour"),
+}
+
+# The parking missions' places, as the parking list shows them, with their English.
+PARKING_PLACES = [
+    ("Market Otoparkı", "Supermarket Car Park"), ("Hastane Önü", "Hospital Front"), ("Apartman Garajı", "Apartment Garage"),
+    ("Sahil Yolu", "Coast Road"), ("Okul Bahçesi", "School Yard"), ("Stadyum Otoparkı", "Stadium Car Park"),
+    ("Dar Sokak", "Narrow Street"), ("Paralel Park", "Parallel Parking"), ("AVM Katı", "Mall Level"),
+    ("Benzinlik", "Petrol Station"), ("Liman", "Harbour"), ("Havaalanı", "Airport"), ("İstasyon", "Station"),
+    ("Belediye", "Town Hall"), ("Sanayi", "Industrial Zone"), ("Üniversite", "University"), ("Otogar", "Bus Station"),
+    ("Fuar Alanı", "Fairground"), ("Otel Önü", "Hotel Front"), ("Çarşı", "Bazaar"), ("Köprü Altı", "Under the Bridge"),
+    ("Kamp Alanı", "Campsite"), ("Tepe Yolu", "Hill Road"), ("Rampa", "Ramp"), ("Yokuş", "Steep Street"),
+    ("Fabrika", "Factory"), ("Depo", "Warehouse"), ("Tünel Çıkışı", "Tunnel Exit"), ("Lunapark", "Funfair"),
+    ("Şehir Merkezi", "City Centre"),
 ]
 
 

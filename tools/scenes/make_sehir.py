@@ -241,13 +241,13 @@ def scoring_members():
     for cls, tag, m, need in M.SCORING:
         members.append(component(cls, enabled=False, fields={
             "PuanText": "Canvas/GorevArayuzu/Skor/Puan", "topladiginda": "toplama",
-            "GörevTamamlandi": "Canvas/GorevTamamlandi", "SkorTexti": "Canvas/GorevArayuzu/Skor",
+            "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "SkorTexti": "Canvas/GorevArayuzu/Skor",
             "DevredekiGorevObjesi": f"Gorevler/Gorev{m}", "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi",
-            "PauseMenuButonKaldir": "Canvas/PauseButonu", "ParaOdulu": M.reward(m),
+            "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir", "ParaOdulu": M.reward(m),
             "SonrakiGorevKoduPrefsi": M.next_key(m), "SonrakiGorevAcikKapaliDegeri": 1}))
     members.append(component("ParkEngeller", fields={
-        "KaybettinUI": "Canvas/Kaybettin", "DevredekiGorevObjesi": "ParkGorevleri",
-        "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "Canvas/PauseButonu"}))
+        "KaybettinUI": "SurusArayuzu/KaybettinUI", "DevredekiGorevObjesi": "ParkGorevleri",
+        "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir"}))
     return members
 
 
@@ -262,13 +262,12 @@ def car():
         tespit = obj("Tespit", note="Detection object: the nine scoring members and the parking obstacle check.",
                      collider=box_collider((1.85, 1.2, 4.3), center=(0, 0.35, 0), trigger=True), audio={},
                      components=scoring_members())
-        sensor = obj("Algilayici", note="Always on: water and camera zones.",
-                     collider=box_collider((1.8, 1.2, 4.2), center=(0, 0.35, 0), trigger=True),
-                     components=[component("denizdustn", {"DenizDustunUI": "Canvas/DenizDustun",
-                                                          "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi",
-                                                          "PauseMenuButonKaldir": "Canvas/PauseButonu"}),
-                                 component("KameraTespit", {"GorevKamerasi": "GosteriKamerasi"})])
-        cars.append({"prefab": f"Araba{c}", "name": MODEL[c], "active": c == 1, "children": [tespit, sensor]})
+        water = {"prefab": "DenizSensoru", "name": "DenizSensoru",
+                 "fields": {"denizdustn": {"ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi"}}}
+        zones = obj("KameraSensoru", note="Camera zones (tagged \"KameraTespit\") switch to the show camera.",
+                    collider=box_collider((1.8, 1.2, 4.2), center=(0, 0.35, 0), trigger=True),
+                    components=[component("KameraTespit", {"GorevKamerasi": "GosteriKamerasi"})])
+        cars.append({"prefab": f"Araba{c}", "name": MODEL[c], "active": c == 1, "children": [tespit, water, zones]})
     return obj("Araba", SPAWN, note="The player's car.", children=cars)
 
 
@@ -288,8 +287,8 @@ def mission_clock(n, start, limit):
     return component("GorevScripti", {
         "timer": float(limit), "Engel": "./Engel", "Kamera": "AracKamerasi", "GorevSuresi": "Canvas/GorevArayuzu/Sure",
         "geriSayacObje": "Canvas/GorevGeriSayaci/Yazi", "GorevSistemiKomple": ".",
-        "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "Canvas/PauseButonu",
-        "SureBittiCanvas": "Canvas/SureBitti", "Araba": "Araba",
+        "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir",
+        "SureBittiCanvas": "SurusArayuzu/SureBittiCanvas", "Araba": "Araba",
         "PozisyonXdegeri": x, "PozisyonYdegeri": 0.6, "PozisyonZdegeri": z,
         "RotasyonXdegeri": 0.0, "RotasyonYdegeri": float(heading), "RotasyonZdegeri": 0.0})
 
@@ -303,8 +302,8 @@ def barrier(start):
 
 
 def completion_fields(n, parking=False):
-    return {"GörevTamamlandi": "Canvas/GorevTamamlandi", "DevredekiGorevObjesi": "..",
-            "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "Canvas/PauseButonu",
+    return {"GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": "..",
+            "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir",
             "ParaOdulu": M.reward(n), "SonrakiGorevKoduPrefsi": M.next_key(n, parking),
             "SonrakiGorevAcikKapaliDegeri": 1}
 
@@ -405,9 +404,8 @@ def missions():
         if n in routes:
             a, b, dist = routes[n]
             start = M.start_pose(a, b)
-            place_tr, place_en = M.PLACES[M.FINISH_MISSIONS.index(n)]
-            texts = (place_tr, place_en, f"{place_tr} önündeki bitiş çizgisine ulaş",
-                     f"Reach the finish line at the {place_en}")
+            place_tr, place_en = M.FINISH_TITLES[n]
+            texts = (place_tr, place_en, "bitiş çizgisine zamanında ulaş", "reach the finish line in time")
             limit = M.time_limit(dist)
             content = [finish_line(n, b)]
         else:
@@ -449,7 +447,8 @@ def parking_missions():
                   children=[obj("CizgiSol", (-width / 2, 0.01, 0), mesh=mesh("box", (0.12, 0.02, 5), "ParkCizgi")),
                             obj("CizgiSag", (width / 2, 0.01, 0), mesh=mesh("box", (0.12, 0.02, 5), "ParkCizgi")),
                             obj("CizgiArka", (0, 0.01, 2.5), mesh=mesh("box", (width, 0.02, 0.12), "ParkCizgi"))])
-        title_tr, title_en = f"Park {n}", f"Parking {n}"
+        place_tr, place_en = M.PARKING_PLACES[n - 1]
+        title_tr, title_en = f"Park {n}: {place_tr}", f"Parking {n}: {place_en}"
         goal_tr = "Arabayı geri geri park yerine sok" if reverse else "Arabayı park yerine sok"
         goal_en = "Reverse into the bay" if reverse else "Drive into the bay"
         label = obj("Hedef", ui={"type": "label", "text": f"{title_tr}: {goal_tr}", "anchor": [0.5, 0], "pivot": [0.5, 0],
@@ -469,7 +468,8 @@ def parking_missions():
 def cameras():
     cx, cz = block_center(*PLAZA)
     return [
-        obj("AracKamerasi", (SPAWN[0], 4, SPAWN[2] - 9), (12, 0, 0), camera={"fov": 60, "far": 200, "priority": 1}),
+        obj("AracKamerasi", (SPAWN[0], 4, SPAWN[2] - 9), (12, 0, 0), camera={"fov": 60, "far": 200, "priority": 1},
+            components=[component("VehicleCamera")]),
         obj("GosteriKamerasi", (cx + 40, 25, cz - 40), (30, -45, 0), active=False,
             camera={"fov": 55, "far": 500, "priority": 5}, note="The show camera of the plaza's camera zone."),
         obj("KameraBolgesi", (cx, 2, cz), tag="KameraTespit", collider=box_collider((60, 4, 60), trigger=True)),
@@ -481,29 +481,34 @@ def label(name, text, anchor, pos, size, font=40, active=True, color=(0, 0, 0, 0
                                         "fontSize": font, "color": list(color)})
 
 
-def panel(name, title, active=False, color=(0.05, 0.07, 0.1, 0.85), children=None):
-    kids = [label("Baslik", title, [0.5, 0.3], [0, 0], [1000, 90], 64, color=(0, 0, 0, 0))] + (children or [])
-    return obj(name, active=active, ui={"type": "panel", "anchor": [0, 0, 1, 1], "size": [0, 0], "color": list(color)},
-               children=kids)
+def speed_dashboard():
+    """The dashboard, under the touch controls: the speed mission's completion hides it with them, so
+    it completes once."""
+    return {"prefab": "Gosterge", "name": "Gosterge", "components": [component("SpeedTargetDashboard", {
+        "speedGauge": "./Ibre", "speedLabel": "./Hiz", "gearLabel": "./Vites",
+        "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": f"Gorevler/Gorev{M.SPEED_MISSION}",
+        "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir",
+        "SonrakiGorevKoduPrefsi": M.next_key(M.SPEED_MISSION), "SonrakiGorevAcikKapaliDegeri": 1,
+        "ParaOdulu": M.reward(M.SPEED_MISSION)})]}
 
 
 def interface():
-    return obj("Canvas", ui={"type": "panel", "anchor": [0, 0, 1, 1], "size": [0, 0], "color": [0, 0, 0, 0]}, children=[
-        obj("GorevArayuzu", note="GorevTespitObjesi: the mission's clock and score.", ui={"type": "panel", "anchor": [0, 0, 1, 1], "size": [0, 0], "color": [0, 0, 0, 0]},
+    full = {"type": "panel", "anchor": [0, 0, 1, 1], "size": [0, 0], "color": [0, 0, 0, 0]}
+    hud = obj("Canvas", ui=full, children=[
+        obj("GorevArayuzu", note="GorevTespitObjesi: the mission's clock and score.", ui=full,
             children=[label("Sure", "", [0.5, 0], [0, 40], [260, 70], 56),
                       obj("Skor", active=False, ui={"type": "panel", "anchor": [0, 0], "pivot": [0, 0], "pos": [30, 30],
                                                      "size": [260, 80], "color": [0, 0, 0, 0.5]},
                           children=[label("Puan", "0", [0.5, 0.5], [0, 0], [240, 70], 52, color=(0, 0, 0, 0))])]),
-        obj("GorevGeriSayaci", ui={"type": "panel", "anchor": [0, 0, 1, 1], "size": [0, 0], "color": [0, 0, 0, 0]},
+        obj("GorevGeriSayaci", ui=full,
             children=[label("Yazi", "Hazır ol!", [0.5, 0.4], [0, 0], [700, 160], 110, active=False)]),
-        obj("ArabaKontrolCanvasi", ui={"type": "panel", "anchor": [0, 0, 1, 1], "size": [0, 0], "color": [0, 0, 0, 0]}),
-        obj("PauseButonu", ui={"type": "button", "text": "II", "anchor": [1, 0], "pivot": [1, 0], "pos": [-30, 30],
-                               "size": [96, 96], "fontSize": 44}),
-        panel("GorevTamamlandi", "Görev tamamlandı!", color=(0.05, 0.25, 0.1, 0.85)),
-        panel("SureBitti", "Süre bitti!", color=(0.3, 0.08, 0.05, 0.85)),
-        panel("Kaybettin", "Engele çarptın!", color=(0.3, 0.08, 0.05, 0.85)),
-        panel("DenizDustun", "Denize düştün!", color=(0.05, 0.1, 0.3, 0.85)),
+        {"prefab": "DokunmatikKontroller", "name": "ArabaKontrolCanvasi", "children": [speed_dashboard()]},
     ])
+    overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}},
+                "children": [{"prefab": "GorevTamamlandiPaneli"}, {"prefab": "SureBittiPaneli"}, {"prefab": "KaybettinPaneli"}]}
+    minimap = {"prefab": "MiniHarita", "name": "MiniHarita", "note": "Follows car 1, the car the city starts with.",
+               "fields": {"MapKontrolScriptt": {"target": "Araba/ArabaGolf1"}}}
+    return [hud, overlays, minimap]
 
 
 def managers():
@@ -527,7 +532,7 @@ def main():
         "materials": MATERIALS,
         "prefabs": PREFABS,
         "objects": [managers(), ground(), roads(), blocks(), shore(), lamps(), trees(), tables(), signs(), cones(),
-                    traffic(), car()] + cameras() + [missions(), parking_missions(), interface()],
+                    traffic(), car()] + cameras() + [missions(), parking_missions()] + interface(),
     }
     write(os.path.join(ROOT, "scenes", "Sehir.json"), scene)
 

@@ -6,11 +6,14 @@
 #include <iostream>
 #include <string>
 
+#include "core/Log.h"
 #include "platform/app/Config.h"
+#include "platform/app/DesktopOpener.h"
 #include "platform/app/GameHost.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/headless/HeadlessPlayer.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingDesktop.h"
 #include "platform/physics/BulletPhysics.h"
 #include "platform/vehicle/VehicleSystem.h"
 #include "platform/window/WindowApp.h"
@@ -121,6 +124,10 @@ int RunCityDrive(int argc, char** argv) {
 
     RecordingAudio audio;
     host.audio = &audio;
+    // Scripts record the links they open instead of starting a browser.
+    DesktopOpener opener([](std::string_view line) { Log(line); });
+    RecordingDesktop recorder;
+    host.desktop = o.script.empty() ? static_cast<DesktopBackend*>(&opener) : &recorder;
     BulletPhysics physics;
     VehicleSystem vehicles;
     physics.SetStepHook(&vehicles);
@@ -141,6 +148,9 @@ int RunCityDrive(int argc, char** argv) {
             ScriptRunner runner(game, &audio, std::cout);
             code = runner.RunFile(o.script);
         } else {
+            // The headless player's frames are simulated time and run as fast as they can: a load in
+            // the background must not depend on how fast that is.
+            host.deterministic = true;
             GameHost game(host);
             code = RunHeadless(game, o.frames < 0 ? 600 : o.frames, std::cout);
         }

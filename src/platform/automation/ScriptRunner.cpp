@@ -1,5 +1,6 @@
 #include "platform/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,8 @@ using nlohmann::json;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kSetUsage =
+    "set int KEY N | set text KEY \"TEXT\" | set active REF true|false | set field REF.Field VALUE";
 
 bool ParseDouble(const std::string& text, double* value) {
     if (text.empty()) return false;
@@ -262,10 +265,27 @@ std::vector<std::string> ScriptRunner::LogSinceMark() {
 // ---- Commands ---------------------------------------------------------------------------------------
 
 void ScriptRunner::ExecuteExpanded(const std::vector<Token>& t) {
-    // One range {A..B} in a word stands for the line written once for each number from A to B.
+    // One range {A..B} in a word stands for the line written once for each number from A to B, and
+    // one list {a,b,c} for the line written once for each of its words.
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].quoted) continue;
         const std::string& word = t[i].text;
+        const size_t listOpen = word.find('{'), listClose = word.find('}', listOpen);
+        if (listClose != std::string::npos && word.find(',', listOpen) < listClose) {
+            std::vector<std::string> entries;
+            for (size_t from = listOpen + 1; from <= listClose;) {
+                const size_t comma = std::min(word.find(',', from), listClose);
+                if (comma == from) throw ScriptError{"the list in " + word + " has an empty entry"};
+                entries.push_back(word.substr(from, comma - from));
+                from = comma + 1;
+            }
+            std::vector<Token> copy = t;
+            for (const std::string& entry : entries) {
+                copy[i].text = word.substr(0, listOpen) + entry + word.substr(listClose + 1);
+                ExecuteExpanded(copy);
+            }
+            return;
+        }
         size_t open = word.find('{'), dots = word.find("..", open), close = word.find('}', dots);
         if (open == std::string::npos || dots == std::string::npos || close == std::string::npos) continue;
         char* end = nullptr;
@@ -405,6 +425,10 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
             text.resize(cut);
         }
         node->widget->text = text;
+    } else if (c == "set" && t.size() > 1 && t[1].text == "active") {
+        Need(t, 4, "set active REF true|false");
+        SceneObject(ObjectOf(t[2].text)).SetActive(Bool(t, 3));
+        Settle();
     } else if (c == "set" && t.size() >= 2 && t[1].text == "field") {
         Need(t, 4, "set field REF.Field VALUE");
         Resolved r = Ref(t[2].text);
@@ -423,7 +447,7 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         }
         AssignField(*r.component, *r.field, value, CurrentScene(), host_.runtime().assets());
     } else if (c == "set") {
-        Need(t, 4, "set int KEY N | set text KEY \"TEXT\" | set field REF.Field VALUE");
+        Need(t, 4, kSetUsage);
         host_.OpenStore();
         size_t at = 3;
         if (t[1].text == "int") {
@@ -431,7 +455,7 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         } else if (t[1].text == "text") {
             SavedState::WriteText(t[2].text, Text(t, at));
         } else {
-            throw ScriptError{"usage: set int KEY N | set text KEY \"TEXT\""};
+            throw ScriptError{std::string("usage: ") + kSetUsage};
         }
     } else if (c == "mark") {
         std::lock_guard lock(logMutex_);
@@ -539,6 +563,19 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         const double tolerance = at < t.size() ? Number(t, at) : 0.01;
         const Vec3 actual = WorldPosition(node);
         Check(glm::length(actual - expected) <= tolerance, shown, VecText(actual));
+    } else if (what == "rotation") {
+        Need(t, 6, "expect rotation REF X Y Z [TOLERANCE]");
+        ObjectNode* node = ObjectOf(t[2].text);
+        size_t at = 3;
+        const Vec3 degrees = Vector(t, at);
+        const double tolerance = at < t.size() ? Number(t, at) : 0.1;
+        // Compared as rotations, not angle by angle: looking straight down (pitch 90), several Euler
+        // triples name the same rotation.
+        const Quat actual = WorldRotation(node);
+        const double cosHalf =
+            std::min(1.0, static_cast<double>(std::fabs(glm::dot(actual, QuatFromEuler(degrees)))));
+        const double apart = 2.0 * std::acos(cosHalf) * 180.0 / 3.14159265358979323846;
+        Check(apart <= tolerance, shown, VecText(EulerFromQuat(actual)));
     } else if (what == "property") {
         Need(t, 5, "expect property REF material|far|kinematic VALUE");
         ObjectNode* node = ObjectOf(t[2].text);

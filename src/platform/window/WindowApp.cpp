@@ -9,7 +9,6 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/headless/RecordingAudio.h"
-#include "platform/window/DesktopLinks.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
 
@@ -103,9 +102,7 @@ int RunWindowed(HostOptions host, const WindowOptions& options, std::ostream& ou
     MixerAudio mixer(report);
     RecordingAudio recording;
     AudioTee tee(mixer, recording);
-    DesktopLinks links(report);
     host.audio = &tee;
-    host.desktop = &links;
     if (!options.script.empty()) host.deterministic = true;
     GameHost game(host);
     if (!options.script.empty()) return PlayScript(window, game, recording, options, out);

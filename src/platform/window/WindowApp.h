@@ -1,6 +1,6 @@
 // The game in a window: SDL2 window and OpenGL ES 3.0 context, the main loop in the runtime's frame
-// order (input and platform events, GameHost::Frame, render), the renderer, the interface, sound,
-// links, and screenshots.
+// order (input and platform events, GameHost::Frame, render), the renderer, the interface, sound
+// and screenshots.
 //
 //   citydrive                                the player's game, until the window closes
 //   citydrive --screenshot F --frames N       N frames of 1/60 s, then F (a PNG) is written

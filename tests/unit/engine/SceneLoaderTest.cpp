@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
             "event bound with a stray argument",
             R"({"objects": [{"name": "P", "components": [{"class": "Probe", "fields": {"whenStarted": [{"object": "P", "class": "Probe", "operation": "Poke", "argument": "x"}]}}]}]})",
             "field \"Probe.whenStarted[0].argument\": Probe.Poke takes no argument"},
+        BadScene{"each without a repeat", R"({"objects": [{"name": "A", "each": {"t": ["x"]}}]})",
+                 "object \"A\", field \"each\": each needs a repeat"},
+        BadScene{"each with a value missing",
+                 R"({"objects": [{"name": "A{n}", "repeat": 3, "each": {"t": ["x", "y"]}}]})",
+                 "field \"each.t\": expected a list of 3 values, one per copy"},
         BadScene{
             "integer argument that is not a number",
             R"({"objects": [{"name": "P", "components": [{"class": "Probe"}]}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Count", "argument": "two"}]}}]})",
@@ -132,6 +137,31 @@ TEST_F(SceneLoaderTest, PrefabInstancesTakeOverridesAndRepeatsNumberTheirCopies)
     }
     EXPECT_EQ(s.FindPath("Single")->widget->text, "Tek");
     EXPECT_TRUE(s.FindPath("Single/Lock")->activeSelf) << "overrides of one instance stay with it";
+}
+
+TEST_F(SceneLoaderTest, EachGivesEveryCopyOfARepeatItsOwnValues) {
+    Scene& s = Load(R"json({"objects": [
+        {"name": "Car{no}", "repeat": 3, "each": {"no": [1, 22, 3], "title": ["Bir", "İki", "Üç"]},
+         "ui": {"type": "label", "text": "{n}. {title} ({no})"},
+         "components": [{"class": "Probe", "fields": {"name": "{title}", "waitSeconds": "{no}"}}]}]})json");
+    struct Copy {
+        const char* path;
+        const char* text;
+        const char* probe;
+    };
+    const Copy copies[] = {
+        {"Car1", "1. Bir (1)", "Bir"},
+        {"Car22", "2. İki (22)", "İki"},
+        {"Car3", "3. Üç (3)", "Üç"},
+    };
+    for (const Copy& copy : copies) {
+        ObjectNode* car = s.FindPath(copy.path);
+        ASSERT_NE(car, nullptr) << copy.path;
+        EXPECT_EQ(car->widget->text, copy.text);
+        EXPECT_EQ(static_cast<test::Probe*>(car->components[0])->name, copy.probe);
+    }
+    EXPECT_EQ(static_cast<test::Probe*>(s.FindPath("Car22")->components[0])->waitSeconds, 22.0f)
+        << "a text that is exactly the placeholder takes the value itself";
 }
 
 TEST_F(SceneLoaderTest, RelativeReferencesResolveFromTheObjectThatHoldsTheField) {

@@ -1,0 +1,7 @@
+#include "menus/BugTest.h"
+
+namespace cd {
+
+CD_REGISTER_COMPONENT(BugTest);
+
+}  // namespace cd

@@ -1,0 +1,27 @@
+# What a scoring member pays: the balance read when it started plus its reward, again for every hit
+# past the target, whatever else wrote the balance meanwhile; and members the mission did not enable
+# count nothing.
+start
+set int GorevSistemi 1
+set int gorev 10
+set int DahiliPara 1000
+scene Sehir
+mark
+enter @Araba/ArabaGolf1/Tespit tag:"Koni"
+enter @Araba/ArabaGolf1/Tespit tag:"PuanObjeleri"
+expect nolog "Görev Objesine Çarptı"
+expect nolog "Puan objesine çarptı"
+expect played "toplama" 0
+expect field @Araba/ArabaGolf1/Tespit//KumCarp.dahiliPara 1000
+
+enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev10/Hedefler/KumYigini{1..5}
+expect int DahiliPara 1000 + @Araba/ArabaGolf1/Tespit//KumCarp.ParaOdulu
+set int DahiliPara 5
+set int gorevkilit11 0
+enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev10/Hedefler/KumYigini6
+expect logcount "Hedefe Ulaştı" 2
+expect int gorevkilit11 1
+expect int DahiliPara 1000 + @Araba/ArabaGolf1/Tespit//KumCarp.ParaOdulu + @Araba/ArabaGolf1/Tespit//KumCarp.ParaOdulu
+expect field @Araba/ArabaGolf1/Tespit//KumCarp.puan 6
+# Each detection object counts for itself.
+expect field @Araba/ArabaGolf2/Tespit//KumCarp.puan 0

@@ -1,0 +1,50 @@
+// The driving overlay and the end-of-level panels as a driving scene instantiates them: every panel's
+// buttons reach the overlay's PauseMenu, whatever the panel is called.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/EngineFixture.h"
+
+namespace cd::test {
+namespace {
+
+class DrivingOverlayPrefabsTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        for (const auto& prefab : std::filesystem::directory_iterator(
+                 std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "prefabs")) {
+            std::filesystem::copy_file(prefab.path(), dir_ / "scenes" / "prefabs" / prefab.path().filename());
+        }
+    }
+};
+
+TEST_F(DrivingOverlayPrefabsTest, EndOfLevelPanelsRestartOrGoBackToTheMenuThroughTheOverlay) {
+    Scene& s = Load(R"({"objects": [
+        {"name": "Araba", "children": [{"prefab": "DenizSensoru", "name": "DenizSensoru",
+                                        "fields": {"denizdustn": {"ArabaKontrolCanvasi": "Kontroller"}}}]},
+        {"name": "Kontroller"},
+        {"prefab": "MiniHarita", "name": "MiniHarita", "fields": {"MapKontrolScriptt": {"target": "Araba"}}},
+        {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}}, "children": [
+          {"prefab": "GorevTamamlandiPaneli", "name": "GorevTamamlandi"},
+          {"prefab": "SureBittiPaneli", "name": "SureBittiCanvas"},
+          {"prefab": "KaybettinPaneli", "name": "KaybettinUI"}]}]})");
+    ObjectNode* overlay = s.FindPath("SurusArayuzu");
+    for (const char* panel : {"GorevTamamlandi", "SureBittiCanvas", "KaybettinUI", "DenizeDustun"}) {
+        const std::string path = std::string("SurusArayuzu/") + panel;
+        ASSERT_NE(s.FindPath(path), nullptr) << path;
+        EXPECT_FALSE(s.FindPath(path)->activeSelf) << path << " waits for the level to end";
+        EXPECT_FALSE(s.FindPath(path + "/Baslik")->widget->text.empty()) << path;
+        for (auto [button, operation] :
+             {std::pair{"/YenidenBasla", "YenidenBasla"}, {"/AnaMenu", "AnaMenuyeDon"}}) {
+            const Event& click = s.FindPath(path + button)->widget->onClick;
+            ASSERT_EQ(click.targets.size(), 1u) << path << button;
+            EXPECT_EQ(click.targets[0].object, overlay) << path << button;
+            EXPECT_EQ(click.targets[0].operation->name, operation) << path << button;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cd::test

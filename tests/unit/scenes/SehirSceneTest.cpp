@@ -1,0 +1,168 @@
+// The city scene's data, checked the way a level designer would: loaded in every one of its 61 play
+// modes, each mode must show exactly its own level, and every level must be winnable and unlock a
+// real level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/SavedKeys.h"
+#include "core/SavedState.h"
+#include "engine/ComponentAccess.h"
+#include "engine/FieldValues.h"
+#include "engine/Runtime.h"
+#include "missions/PuanSayaci.h"
+#include "platform/store/SqliteStore.h"
+
+namespace cd::test {
+namespace {
+
+class SehirSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("citydrive-sehir-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        store_ = SqliteStore::Open(dir_, [](std::string_view) {});
+        SavedState::Install(store_.get());
+        runtime_.Install();
+        runtime_.AddLogSink([this](std::string_view line) { log_.emplace_back(line); });
+        std::string error;
+        const std::filesystem::path root = CITYDRIVE_SOURCE_DIR;
+        ASSERT_TRUE(runtime_.Open({root / "scenes", root / "assets", CITYDRIVE_GENERATED_DIR}, &error)) << error;
+    }
+    void TearDown() override {
+        runtime_.UnloadScene();
+        runtime_.Uninstall();
+        SavedState::Install(nullptr);
+        store_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    Scene& LoadIn(int gorevSistemi, int parkSistemi, int gorev, int parkgorev) {
+        SavedState::WriteInt(keys::GorevSistemi, gorevSistemi);
+        SavedState::WriteInt(keys::ParkSistemi, parkSistemi);
+        SavedState::WriteInt(keys::gorev, gorev);
+        SavedState::WriteInt(keys::parkgorev, parkgorev);
+        log_.clear();
+        std::string error;
+        EXPECT_TRUE(runtime_.LoadSceneNow("Sehir", &error)) << error;
+        return *runtime_.scene();
+    }
+
+    static void ForEachBelow(ObjectNode* node, const std::function<void(ObjectNode*)>& fn) {
+        fn(node);
+        for (ObjectNode* child : node->children) ForEachBelow(child, fn);
+    }
+    static int CountTagged(ObjectNode* root, std::string_view tag) {
+        int count = 0;
+        ForEachBelow(root, [&](ObjectNode* n) { count += n->tag == tag; });
+        return count;
+    }
+    static bool HasClassBelow(ObjectNode* root, std::string_view cls) {
+        bool found = false;
+        ForEachBelow(root, [&](ObjectNode* n) {
+            for (Component* c : n->components) found |= c->className() == cls;
+        });
+        return found;
+    }
+    /// Which of the thirty roots under `group` are active.
+    static std::vector<int> ActiveRoots(Scene& s, const std::string& group, const std::string& stem) {
+        std::vector<int> active;
+        for (int n = 1; n <= 30; ++n) {
+            ObjectNode* root = s.FindPath(group + "/" + stem + std::to_string(n));
+            EXPECT_NE(root, nullptr) << group << "/" << stem << n;
+            if (root && root->activeInHierarchy) active.push_back(n);
+        }
+        return active;
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<SqliteStore> store_;
+    Runtime runtime_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(SehirSceneTest, EachCityMissionModeShowsItsOwnMissionWithAWayToWinIt) {
+    for (int n = 1; n <= keys::kLevelCount; ++n) {
+        SCOPED_TRACE("city mission " + std::to_string(n));
+        Scene& s = LoadIn(1, 0, n, 0);
+        EXPECT_EQ(ActiveRoots(s, "Gorevler", "Gorev"), std::vector<int>{n});
+        EXPECT_TRUE(ActiveRoots(s, "ParkGorevleri", "Park").empty());
+        ObjectNode* root = s.FindPath("Gorevler/Gorev" + std::to_string(n));
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(HasClassBelow(root, "GorevScripti"));
+
+        const PuanSatiri* member = nullptr;
+        for (const PuanSatiri& row : kPuanTablosu) {
+            if (row.mission == n) member = &row;
+        }
+        int enabledMembers = 0;
+        s.ForEachNode([&](ObjectNode* node) {
+            for (Component* c : node->components) {
+                for (const PuanSatiri& row : kPuanTablosu) {
+                    if (c->className() == row.className && c->enabled()) {
+                        ++enabledMembers;
+                        EXPECT_EQ(&row, member) << row.className << " is enabled in mission " << n;
+                    }
+                }
+            }
+        });
+        if (member) {
+            EXPECT_EQ(enabledMembers, 8) << "one member on each of the eight detection objects";
+            EXPECT_GE(CountTagged(root, member->targetTag), member->target / member->step)
+                << "targets tagged \"" << member->targetTag << "\" under the mission root";
+        } else if (n == 6) {
+            EXPECT_EQ(enabledMembers, 0);
+            EXPECT_TRUE(HasClassBelow(s.FindPath("Canvas/ArabaKontrolCanvasi"), "SpeedTargetDashboard"));
+        } else {
+            EXPECT_EQ(enabledMembers, 0);
+            EXPECT_TRUE(HasClassBelow(root, "FinishScript")) << "a finish line under the mission root";
+        }
+    }
+}
+
+TEST_F(SehirSceneTest, EachParkingModeShowsItsOwnBay) {
+    for (int n = 1; n <= keys::kLevelCount; ++n) {
+        SCOPED_TRACE("parking mission " + std::to_string(n));
+        Scene& s = LoadIn(0, 1, 0, n);
+        EXPECT_EQ(ActiveRoots(s, "ParkGorevleri", "Park"), std::vector<int>{n});
+        EXPECT_TRUE(ActiveRoots(s, "Gorevler", "Gorev").empty());
+        ObjectNode* root = s.FindPath("ParkGorevleri/Park" + std::to_string(n));
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(HasClassBelow(root, "ParkFinish"));
+        EXPECT_TRUE(HasClassBelow(root, "ParkGorevveBaslangic"));
+        EXPECT_GT(CountTagged(root, "parkengel"), 0);
+    }
+}
+
+TEST_F(SehirSceneTest, FreeDriveShowsNoLevel) {
+    Scene& s = LoadIn(0, 0, 0, 0);
+    EXPECT_TRUE(ActiveRoots(s, "Gorevler", "Gorev").empty());
+    EXPECT_TRUE(ActiveRoots(s, "ParkGorevleri", "Park").empty());
+}
+
+TEST_F(SehirSceneTest, EveryNextLevelKeyNamesALockKeyOfItsList) {
+    Scene& s = LoadIn(0, 0, 0, 0);
+    int levels = 0;
+    s.ForEachNode([&](ObjectNode* node) {
+        for (Component* c : node->components) {
+            const FieldInfo* key = engine::StateOf(*c).info->FindField("SonrakiGorevKoduPrefsi");
+            if (!key) continue;
+            ++levels;
+            const std::string text = ReadField(*c, *key).get<std::string>();
+            const bool parking = c->className() == "ParkFinish";
+            bool named = false;
+            for (int n = 1; n <= keys::kLevelCount; ++n) {
+                named |= text == (parking ? keys::ParkGorevKilit(n) : keys::GorevKilit(n));
+            }
+            EXPECT_TRUE(named) << Scene::PathOf(node) << " " << c->className() << " writes \"" << text << "\"";
+        }
+    });
+    // 20 finish lines, 30 bays, the speed target, and 9 members on each of 8 detection objects.
+    EXPECT_EQ(levels, 20 + 30 + 1 + 9 * 8);
+}
+
+}  // namespace
+}  // namespace cd::test
