@@ -1,11 +1,15 @@
 // The rendered cost of a city-sized frame at 1280x720 at quality levels 0, 3 and 5, with the draw
-// calls per frame. It needs a display (Mesa's llvmpipe under Xvfb on a machine without a GPU):
+// calls per frame: the game's city ("Sehir", seen from its vehicle camera after a second of free
+// drive) and a larger synthetic one made in code. It needs a display (Mesa's llvmpipe under Xvfb on a machine
+// without a GPU):
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/citydrive_bench_render
-//   ... citydrive_bench_render --pictures DIR   also writes DIR/quality_level_N.png of levels 0, 3, 5
+//   ... citydrive_bench_render --pictures DIR   also writes DIR/{city,synthetic_city}_quality_N.png
+//                                                of levels 0, 3 and 5 at their presets' far clip
 //
 // "Level" runs hold the far clipping distance at 700 m to compare the levels alone; "Preset" runs
-// use the game's presets (low: level 0 and 100 m, medium: 3 and 200 m, high: 5 and 700 m).
+// use the game's presets (low: level 0 and 100 m, medium: 3 and 200 m, high: 5 and 700 m), as the
+// city runs do.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -17,11 +21,14 @@
 #include <vector>
 
 #include "SyntheticCity.h"
+#include "platform/app/GameHost.h"
+#include "platform/physics/BulletPhysics.h"
 #include "platform/render/Gl.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/WindowPixels.h"
+#include "platform/vehicle/VehicleSystem.h"
 
 namespace cd::bench {
 namespace {
@@ -36,7 +43,14 @@ struct Display {
     std::unique_ptr<SceneRenderer> renderer;
     std::unique_ptr<Scene> city;
     CityCounts counts;
+    // The game's city, loaded as the game loads it.
+    std::filesystem::path saveDir;
+    BulletPhysics physics;
+    VehicleSystem vehicles;
+    std::unique_ptr<GameHost> game;
 };
+
+constexpr float kPresetFar[] = {100.0f, 0, 0, 200.0f, 0, 700.0f};
 
 Display* g_display = nullptr;
 
@@ -64,53 +78,94 @@ bool OpenDisplay(Display& d) {
         return false;
     }
     d.city = BuildSyntheticCity(kBlocks, 700.0f, &d.counts);
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "citydrive-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return false;
+    d.saveDir = pattern;
+    HostOptions host;
+    host.paths = {std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes",
+                  std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets", CITYDRIVE_GENERATED_DIR};
+    host.saveDir = d.saveDir;
+    host.echoLog = false;
+    host.deterministic = true;
+    d.physics.SetStepHook(&d.vehicles);
+    host.physics = &d.physics;
+    host.vehicle = &d.vehicles;
+    d.game = std::make_unique<GameHost>(host);
+    if (!d.game->Start(&error) || !d.game->runtime().LoadSceneNow("Sehir", &error)) {
+        std::fprintf(stderr, "the city did not load: %s\n", error.c_str());
+        return false;
+    }
+    for (int i = 0; i < 60; ++i)
+        d.game->Frame(1.0f / 60.0f);
     return true;
 }
 
+/// The far clipping distance of the cameras that can be the view (not the minimap's).
 void SetFarClip(Scene& scene, float farClip) {
     scene.ForEachNode([farClip](ObjectNode* node) {
-        if (node->camera && node->camera->priority > 0) node->camera->farClip = farClip;
+        if (node->camera && node->camera->viewport == Vec4(0, 0, 1, 1)) node->camera->farClip = farClip;
     });
 }
 
-void Render(benchmark::State& state, int level, float farClip) {
+int MeshCount(const Scene& scene) {
+    int count = 0;
+    scene.ForEachNode([&count](ObjectNode* node) { count += node->mesh && node->activeInHierarchy ? 1 : 0; });
+    return count;
+}
+
+void Render(benchmark::State& state, Scene& scene, int level, float farClip) {
     Display& d = *g_display;
-    SetFarClip(*d.city, farClip);
+    SetFarClip(scene, farClip);
     DrawStats stats;
     for (auto _ : state) {
         FrameDrawStats() = {};
-        d.renderer->Draw(d.city.get(), {kWidth, kHeight}, level);
+        d.renderer->Draw(&scene, {kWidth, kHeight}, level);
         glFinish();
         stats = FrameDrawStats();
     }
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
-    state.counters["meshes"] = d.counts.objects;
+    state.counters["meshes"] = MeshCount(scene);
 }
 
+void BM_RenderGameCityPreset(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Render(state, *g_display->game->runtime().scene(), level, kPresetFar[level]);
+}
+BENCHMARK(BM_RenderGameCityPreset)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_RenderGameCityLevel(benchmark::State& state) {
+    Render(state, *g_display->game->runtime().scene(), static_cast<int>(state.range(0)), 700.0f);
+}
+BENCHMARK(BM_RenderGameCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 void BM_RenderCityLevel(benchmark::State& state) {
-    Render(state, static_cast<int>(state.range(0)), 700.0f);
+    Render(state, *g_display->city, static_cast<int>(state.range(0)), 700.0f);
 }
 BENCHMARK(BM_RenderCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_RenderCityPreset(benchmark::State& state) {
-    static const float kFar[] = {100.0f, 0, 0, 200.0f, 0, 700.0f};
     const int level = static_cast<int>(state.range(0));
-    Render(state, level, kFar[level]);
+    Render(state, *g_display->city, level, kPresetFar[level]);
 }
 BENCHMARK(BM_RenderCityPreset)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-/// One picture per level, to see what each costs for.
+/// One picture per level of each city, to see what each level costs for.
 void WritePictures(const std::filesystem::path& dir) {
     Display& d = *g_display;
     std::filesystem::create_directories(dir);
-    SetFarClip(*d.city, 700.0f);
-    for (int level : {0, 3, 5}) {
-        d.renderer->Draw(d.city.get(), {kWidth, kHeight}, level);
-        std::string error;
-        if (!WritePng(dir / ("quality_level_" + std::to_string(level) + ".png"),
-                      ReadWindowPixels({kWidth, kHeight}), &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+    const std::pair<const char*, Scene*> cities[] = {{"synthetic_city", d.city.get()},
+                                                     {"city", d.game->runtime().scene()}};
+    for (const auto& [name, scene] : cities) {
+        for (int level : {0, 3, 5}) {
+            SetFarClip(*scene, kPresetFar[level]);
+            d.renderer->Draw(scene, {kWidth, kHeight}, level);
+            std::string error;
+            const std::string file = std::string(name) + "_quality_" + std::to_string(level) + ".png";
+            if (!WritePng(dir / file, ReadWindowPixels({kWidth, kHeight}), &error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+            }
         }
     }
 }
@@ -137,12 +192,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     cd::bench::g_display = &display;
-    std::printf("synthetic city: %d meshes\n", display.counts.objects);
+    std::printf("synthetic city: %d meshes; the game's city: %d meshes shown\n", display.counts.objects,
+                cd::bench::MeshCount(*display.game->runtime().scene()));
     if (!pictures.empty()) cd::bench::WritePictures(pictures);
     int count = static_cast<int>(rest.size());
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    display.game.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(display.saveDir, ec);
     display.renderer.reset();
     display.textures.reset();
     SDL_GL_DeleteContext(display.context);
