@@ -541,7 +541,8 @@ class Reader {
         }
         if (!data.bindings.empty() && w.type != WidgetType::Button)
             Fail(path, "ui.onClick", "only buttons take bindings");
-        if (w.cancel && w.type != WidgetType::Button) Fail(path, "ui.cancel", "only a button can be a screen's cancel");
+        if (w.cancel && w.type != WidgetType::Button)
+            Fail(path, "ui.cancel", "only a button can be a screen's cancel");
         data.widget = w;
     }
 

@@ -105,8 +105,8 @@ MeshData Cylinder(int segments) {
 
 /// Rings of an ellipsoid with radii `rx` across and `ry` up around (0, centreY), from angle `from` to
 /// `to` (radians from the bottom pole), appended to a profile.
-void SphereRings(std::vector<glm::vec2>& p, std::vector<glm::vec2>& n, float rx, float ry, float centreY, float from,
-                 float to, int steps) {
+void SphereRings(std::vector<glm::vec2>& p, std::vector<glm::vec2>& n, float rx, float ry, float centreY,
+                 float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
         const float a = from + (to - from) * static_cast<float>(i) / steps;
         const glm::vec2 dir(std::sin(a), -std::cos(a));

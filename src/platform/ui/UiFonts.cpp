@@ -17,7 +17,8 @@ bool UiFonts::Build(float uiScale, std::string* error) {
     if (scale_ > 0.0f && std::fabs(uiScale - scale_) < 0.01f * scale_) return false;
     if (!std::filesystem::exists(kFontFile)) {
         // Said once; the interface then draws in ImGui's own font, without the accented letters.
-        if (scale_ == 0.0f) *error = std::string(kFontFile) + " is missing (Debian package fonts-dejavu-core)";
+        if (scale_ == 0.0f)
+            *error = std::string(kFontFile) + " is missing (Debian package fonts-dejavu-core)";
         scale_ = uiScale;
         return false;
     }

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
             "integer argument that is not a number",
             R"({"objects": [{"name": "P", "components": [{"class": "Probe"}]}, {"name": "B", "ui": {"type": "button", "onClick": [{"object": "P", "class": "Probe", "operation": "Count", "argument": "two"}]}}]})",
             "expected a whole number in a text"},
-        BadScene{"cancel mark on a label", R"({"objects": [{"name": "L", "ui": {"type": "label", "cancel": true}}]})",
+        BadScene{"cancel mark on a label",
+                 R"({"objects": [{"name": "L", "ui": {"type": "label", "cancel": true}}]})",
                  "object \"L\", field \"ui.cancel\": only a button can be a screen's cancel"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
         std::string name = info.param.what;

@@ -7,10 +7,11 @@ namespace {
 
 TEST(TextureNamesTest, ANameFromASceneCannotLeaveTheTextureFolders) {
     const std::pair<const char*, bool> cases[] = {
-        {"asfalt", true}, {"bina_cam-2", true}, {"../scenes/AnaMenu", false},
-        {"/etc/passwd", false}, {"a.png", false}, {"", false},
+        {"asfalt", true},       {"bina_cam-2", true}, {"../scenes/AnaMenu", false},
+        {"/etc/passwd", false}, {"a.png", false},     {"", false},
     };
-    for (const auto& [name, ok] : cases) EXPECT_EQ(IsTextureName(name), ok) << name;
+    for (const auto& [name, ok] : cases)
+        EXPECT_EQ(IsTextureName(name), ok) << name;
 }
 
 }  // namespace
