@@ -37,7 +37,7 @@ MATERIALS = {
     "Bina1": {"color": [0.86, 0.8, 0.7, 1]}, "Bina2": {"color": [0.7, 0.45, 0.35, 1]},
     "Bina3": {"color": [0.55, 0.62, 0.7, 1]}, "Bina4": {"color": [0.92, 0.9, 0.86, 1]},
     "Bina5": {"color": [0.45, 0.5, 0.48, 1]}, "Bina6": {"color": [0.78, 0.68, 0.5, 1]},
-    "Cam": {"color": [0.35, 0.5, 0.62, 1]},
+    "Cam": {"color": [0.2, 0.28, 0.36, 1]},
     "AgacGovde": {"color": [0.4, 0.28, 0.18, 1]}, "Yaprak": {"color": [0.2, 0.45, 0.2, 1]},
     "Metal": {"color": [0.35, 0.36, 0.38, 1]}, "Lamba": {"color": [1.0, 0.95, 0.7, 1]},
     "TabelaMavi": {"color": [0.1, 0.3, 0.75, 1]}, "TabelaKirmizi": {"color": [0.8, 0.1, 0.1, 1]},
@@ -48,6 +48,7 @@ MATERIALS = {
     "TrafikKirmizi": {"color": [0.75, 0.12, 0.1, 1]}, "TrafikMavi": {"color": [0.15, 0.3, 0.7, 1]},
     "TrafikBeyaz": {"color": [0.9, 0.9, 0.9, 1]}, "TrafikSari": {"color": [0.95, 0.8, 0.2, 1]},
     "Lastik": {"color": [0.08, 0.08, 0.08, 1]},
+    "FarBeyaz": {"color": [1, 0.97, 0.85, 1]}, "StopKirmizi": {"color": [0.85, 0.05, 0.05, 1]},
     "BeyazMat": {"color": [0.95, 0.95, 0.95, 1]}, "GriMat": {"color": [0.55, 0.56, 0.58, 1]},
     "SariMat": {"color": [0.98, 0.82, 0.1, 1]}, "TuruncuMat": {"color": [0.98, 0.5, 0.1, 1]},
     "MaviMat": {"color": [0.12, 0.35, 0.85, 1]}, "YesilMat": {"color": [0.15, 0.65, 0.25, 1]},
@@ -276,7 +277,7 @@ def car():
 def goal_label(n, title_tr, title_en, goal_tr, goal_en):
     text_tr = f"Görev {n}: {title_tr} — {goal_tr}"
     text_en = f"Mission {n}: {title_en} — {goal_en}"
-    return obj("Hedef", ui={"type": "label", "text": text_tr, "anchor": [0.5, 0], "pivot": [0.5, 0], "pos": [0, 96],
+    return obj("Hedef", ui={"type": "label", "text": text_tr, "anchor": [0.5, 0], "pivot": [0.5, 0], "pos": [0, 124],
                             "size": [1400, 56], "fontSize": 34, "color": [0, 0, 0, 0.45]},
                components=[component("DilSistemim", {"uiTextDosyasi": ".", "MetinTurkce": text_tr,
                                                       "MetinIngilizce": text_en})])
@@ -452,7 +453,7 @@ def parking_missions():
         goal_tr = "Arabayı geri geri park yerine sok" if reverse else "Arabayı park yerine sok"
         goal_en = "Reverse into the bay" if reverse else "Drive into the bay"
         label = obj("Hedef", ui={"type": "label", "text": f"{title_tr}: {goal_tr}", "anchor": [0.5, 0], "pivot": [0.5, 0],
-                                 "pos": [0, 96], "size": [1200, 56], "fontSize": 34, "color": [0, 0, 0, 0.45]},
+                                 "pos": [0, 124], "size": [1200, 56], "fontSize": 34, "color": [0, 0, 0, 0.45]},
                     components=[component("DilSistemim", {"uiTextDosyasi": ".", "MetinTurkce": f"{title_tr}: {goal_tr}",
                                                            "MetinIngilizce": f"{title_en}: {goal_en}"})])
         pose = component("ParkGorevveBaslangic", {
@@ -497,9 +498,9 @@ def interface():
     hud = obj("Canvas", ui=full, children=[
         obj("GorevArayuzu", note="GorevTespitObjesi: the mission's clock and score.", ui=full,
             children=[label("Sure", "", [0.5, 0], [0, 40], [260, 70], 56),
-                      obj("Skor", active=False, ui={"type": "panel", "anchor": [0, 0], "pivot": [0, 0], "pos": [30, 30],
-                                                     "size": [260, 80], "color": [0, 0, 0, 0.5]},
-                          children=[label("Puan", "0", [0.5, 0.5], [0, 0], [240, 70], 52, color=(0, 0, 0, 0))])]),
+                      obj("Skor", active=False, ui={"type": "panel", "anchor": [0.5, 0], "pivot": [0, 0], "pos": [160, 30],
+                                                     "size": [200, 80], "color": [0, 0, 0, 0.5]},
+                          children=[label("Puan", "0", [0.5, 0.5], [0, 0], [180, 70], 52, color=(0, 0, 0, 0))])]),
         obj("GorevGeriSayaci", ui=full,
             children=[label("Yazi", "Hazır ol!", [0.5, 0.4], [0, 0], [700, 160], 110, active=False)]),
         {"prefab": "DokunmatikKontroller", "name": "ArabaKontrolCanvasi", "children": [speed_dashboard()]},
