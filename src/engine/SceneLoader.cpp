@@ -548,27 +548,27 @@ class Reader {
 
     BindingData ConvertBinding(const json& v, const std::string& path, const std::string& where) const {
         BindingData b;
-        const json& spec = Object(v, path, where);
-        for (const auto& [key, value] : spec.items()) {
+        const json& entry = Object(v, path, where);
+        for (const auto& [key, value] : entry.items()) {
             if (key != "object" && key != "class" && key != "operation" && key != "argument") {
                 Fail(path, where + "." + key, "unknown key");
             }
         }
-        if (!spec.contains("object") || !spec.contains("class") || !spec.contains("operation")) {
+        if (!entry.contains("object") || !entry.contains("class") || !entry.contains("operation")) {
             Fail(path, where, "a binding needs \"object\", \"class\" and \"operation\"");
         }
-        b.object = Text(spec["object"], path, where + ".object");
-        b.cls = ClassRegistry::Find(Text(spec["class"], path, where + ".class"));
-        if (!b.cls) Fail(path, where + ".class", "unknown component class " + Shown(spec["class"]));
-        b.operation = b.cls->FindOperation(Text(spec["operation"], path, where + ".operation"));
+        b.object = Text(entry["object"], path, where + ".object");
+        b.cls = ClassRegistry::Find(Text(entry["class"], path, where + ".class"));
+        if (!b.cls) Fail(path, where + ".class", "unknown component class " + Shown(entry["class"]));
+        b.operation = b.cls->FindOperation(Text(entry["operation"], path, where + ".operation"));
         if (!b.operation) {
-            Fail(path, where + ".operation", b.cls->name + " has no operation " + Shown(spec["operation"]));
+            Fail(path, where + ".operation", b.cls->name + " has no operation " + Shown(entry["operation"]));
         }
-        if (spec.contains("argument")) {
-            if (!spec["argument"].is_string()) Fail(path, where + ".argument", "expected a text argument");
-            b.argument = spec["argument"].get<std::string>();
+        if (entry.contains("argument")) {
+            if (!entry["argument"].is_string()) Fail(path, where + ".argument", "expected a text argument");
+            b.argument = entry["argument"].get<std::string>();
         }
-        if (b.operation->takesArgument() != spec.contains("argument")) {
+        if (b.operation->takesArgument() != entry.contains("argument")) {
             Fail(path, where + ".argument",
                  b.cls->name + "." + b.operation->name +
                      (b.operation->takesArgument() ? " needs" : " takes no") + " argument");
@@ -587,12 +587,12 @@ class Reader {
         if (!v.is_array()) Fail(path, "components", "expected a list of components");
         for (size_t i = 0; i < v.size(); ++i) {
             std::string where = "components[" + std::to_string(i) + "]";
-            const json& spec = Object(v[i], path, where);
-            if (!spec.contains("class")) Fail(path, where, "a component needs a \"class\"");
+            const json& entry = Object(v[i], path, where);
+            if (!entry.contains("class")) Fail(path, where, "a component needs a \"class\"");
             ComponentData c;
-            c.cls = ClassRegistry::Find(Text(spec["class"], path, where + ".class"));
-            if (!c.cls) Fail(path, where + ".class", "unknown component class " + Shown(spec["class"]));
-            for (const auto& [key, value] : spec.items()) {
+            c.cls = ClassRegistry::Find(Text(entry["class"], path, where + ".class"));
+            if (!c.cls) Fail(path, where + ".class", "unknown component class " + Shown(entry["class"]));
+            for (const auto& [key, value] : entry.items()) {
                 if (key == "class" || key == "note") continue;
                 if (key == "enabled") {
                     c.enabled = Bool(value, path, c.cls->name + ".enabled");
@@ -820,12 +820,12 @@ std::unique_ptr<SceneData> SceneLoader::ReadFile(const std::filesystem::path& fi
         data->file = file;
         if (doc.contains("materials")) {
             if (!doc["materials"].is_object()) reader.Fail("", "materials", "expected {\"Name\": {...}}");
-            for (const auto& [name, spec] : doc["materials"].items()) {
+            for (const auto& [name, entry] : doc["materials"].items()) {
                 MaterialData m;
                 m.name = name;
-                if (!spec.is_object())
+                if (!entry.is_object())
                     reader.Fail("", "materials." + name, "expected {\"color\": [r, g, b, a]}");
-                for (const auto& [key, value] : spec.items()) {
+                for (const auto& [key, value] : entry.items()) {
                     std::string where = "materials." + name + "." + key;
                     if (key == "color") {
                         std::string problem = CheckFieldValue(FieldKind::Color, value);

@@ -18,13 +18,13 @@ struct DrivetrainSpec {
 };
 
 /// The ratio of `gear`: -1 reverse, 1..gearCount forward.
-float GearRatio(const DrivetrainSpec& spec, int gear);
+float GearRatio(const DrivetrainSpec& drivetrain, int gear);
 /// Engine rpm at `speed` m/s (either direction) in `gear`, at least idle.
-float EngineRpm(const DrivetrainSpec& spec, int gear, float speed);
+float EngineRpm(const DrivetrainSpec& drivetrain, int gear, float speed);
 /// Force in N at the driven wheels, all together, at full throttle.
-float WheelForce(const DrivetrainSpec& spec, int gear, float speed);
+float WheelForce(const DrivetrainSpec& drivetrain, int gear, float speed);
 /// The forward gear to be in at `speed`: up above 90% of the limiter, down when the gear below would
 /// stay under 70% of it.
-int ChooseGear(const DrivetrainSpec& spec, int gear, float speed);
+int ChooseGear(const DrivetrainSpec& drivetrain, int gear, float speed);
 
 }  // namespace cd
