@@ -11,8 +11,7 @@
 
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
-#include "platform/physics/BulletPhysics.h"
-#include "platform/vehicle/VehicleSystem.h"
+#include "platform/vehicle/DrivingPlatform.h"
 
 namespace cd::bench {
 namespace {
@@ -66,11 +65,8 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
     const std::filesystem::path dir = WriteCity();
     Runtime runtime;
     runtime.Install();
-    BulletPhysics physics;
-    VehicleSystem vehicles;
-    physics.SetStepHook(&vehicles);
-    runtime.physics = &physics;
-    runtime.vehicle = &vehicles;
+    DrivingPlatform driving;
+    driving.AttachTo(runtime);
     std::string error;
     if (!runtime.Open({dir / "scenes", dir / "assets", dir / "generated"}, &error) ||
         !runtime.LoadSceneNow("Sehir", &error)) {
@@ -81,7 +77,7 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
     std::vector<SceneObject> traffic;
     for (int i = 0; i < kTraffic; ++i)
         traffic.emplace_back(scene.FindPath("Trafik" + std::to_string(i)));
-    vehicles.SetDriverInput(0.6f, 0.3f, 0, 0);
+    driving.vehicles.SetDriverInput(0.6f, 0.3f, 0, 0);
     double t = 0;
     auto moveTraffic = [&] {
         // Traffic drives round a ring road, as waypoint followers move it: by code, every frame.
@@ -93,13 +89,13 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
     };
     for (int i = 0; i < 120; ++i) {
         moveTraffic();
-        physics.Step(scene, 1.0f / 60.0f);
+        driving.physics.Step(scene, 1.0f / 60.0f);
     }
     for (auto _ : state) {
         moveTraffic();
-        physics.Step(scene, 1.0f / 60.0f);
+        driving.physics.Step(scene, 1.0f / 60.0f);
     }
-    state.counters["sub_steps"] = static_cast<double>(physics.world()->subSteps());
+    state.counters["sub_steps"] = static_cast<double>(driving.physics.world()->subSteps());
     runtime.UnloadScene();
     runtime.Uninstall();
     std::filesystem::remove_all(dir);

@@ -10,9 +10,8 @@
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
 #include "engine/Runtime.h"
-#include "platform/physics/BulletPhysics.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/vehicle/VehicleSystem.h"
+#include "platform/vehicle/DrivingPlatform.h"
 
 namespace cd::bench {
 namespace {
@@ -28,11 +27,8 @@ void LoadCity(benchmark::State& state, int gorevSistemi, int parkSistemi, int go
     SavedState::WriteInt(keys::parkgorev, parkgorev);
     Runtime runtime;
     runtime.Install();
-    BulletPhysics physics;
-    VehicleSystem vehicles;
-    physics.SetStepHook(&vehicles);
-    runtime.physics = &physics;
-    runtime.vehicle = &vehicles;
+    DrivingPlatform driving;
+    driving.AttachTo(runtime);
     const std::filesystem::path root = CITYDRIVE_SOURCE_DIR;
     std::string error;
     if (!runtime.Open({root / "scenes", root / "assets", CITYDRIVE_GENERATED_DIR}, &error)) {

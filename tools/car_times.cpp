@@ -9,8 +9,7 @@
 #include "core/SavedKeys.h"
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
-#include "platform/physics/BulletPhysics.h"
-#include "platform/vehicle/VehicleSystem.h"
+#include "platform/vehicle/DrivingPlatform.h"
 
 namespace {
 
@@ -25,11 +24,8 @@ int main() {
     using namespace cd;
     Runtime runtime;
     runtime.Install();
-    BulletPhysics physics;
-    VehicleSystem vehicles;
-    physics.SetStepHook(&vehicles);
-    runtime.physics = &physics;
-    runtime.vehicle = &vehicles;
+    DrivingPlatform driving;
+    driving.AttachTo(runtime);
     runtime.AddLogSink(
         [](std::string_view line) { std::fprintf(stderr, "log: %.*s\n", int(line.size()), line.data()); });
     std::string error;
@@ -45,13 +41,13 @@ int main() {
         for (int other : keys::kCarNumbers) {
             SceneObject(scene.FindPath("Arabalar/ArabaGolf" + std::to_string(other))).SetActive(other == car);
         }
-        vehicles.SetDriverInput(1, 0, 0, 0);
+        driving.vehicles.SetDriverInput(1, 0, 0, 0);
         const SceneObject driven(scene.FindPath("Arabalar/ArabaGolf" + std::to_string(car)));
         float kmh = 0, fastest = 0, to100 = -1, to200 = -1;
         // Until the straight ends (or the time is up).
         for (int frame = 1; frame <= kSeconds * 60 && driven.position().z < kStraightEnd; ++frame) {
             runtime.Frame(kFrame);
-            vehicles.SpeedReading(scene, &kmh);
+            driving.vehicles.SpeedReading(scene, &kmh);
             fastest = std::max(fastest, kmh);
             if (to100 < 0 && kmh > 100) to100 = frame * kFrame;
             if (to200 < 0 && kmh > 200) to200 = frame * kFrame;

@@ -14,8 +14,7 @@
 #include "platform/headless/HeadlessPlayer.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/headless/RecordingDesktop.h"
-#include "platform/physics/BulletPhysics.h"
-#include "platform/vehicle/VehicleSystem.h"
+#include "platform/vehicle/DrivingPlatform.h"
 #include "platform/window/WindowApp.h"
 
 namespace cd {
@@ -128,11 +127,9 @@ int RunCityDrive(int argc, char** argv) {
     DesktopOpener opener([](std::string_view line) { Log(line); });
     RecordingDesktop recorder;
     host.desktop = o.script.empty() ? static_cast<DesktopBackend*>(&opener) : &recorder;
-    BulletPhysics physics;
-    VehicleSystem vehicles;
-    physics.SetStepHook(&vehicles);
-    host.physics = &physics;
-    host.vehicle = &vehicles;
+    DrivingPlatform driving;
+    host.physics = &driving.physics;
+    host.vehicle = &driving.vehicles;
     int code = 0;
     {
         if (!o.headless) {
