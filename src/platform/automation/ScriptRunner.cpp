@@ -216,6 +216,16 @@ json ScriptRunner::FieldValue(const std::vector<Token>& t, size_t& at) {
     return r.value;
 }
 
+json ScriptRunner::FieldValueFor(const FieldInfo& field, const std::vector<Token>& t, size_t& at) {
+    json value = FieldValue(t, at);
+    // An object path may be written as a reference, "@Canvas/Panel", or as the scene file writes it.
+    if (value.is_string() && IsReferenceKind(field.kind) && !value.get<std::string>().empty() &&
+        value.get<std::string>().front() == '@') {
+        value = value.get<std::string>().substr(1);
+    }
+    return value;
+}
+
 bool ScriptRunner::Bool(const std::vector<Token>& t, size_t at) {
     Need(t, at + 1, "... true|false");
     if (t[at].text == "true") return true;
@@ -435,11 +445,7 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         if (r.kind != Resolved::Kind::Value) throw ScriptError{t[2].text + " is not a field"};
         if (r.field->kind == FieldKind::Event) throw ScriptError{"bindings are set in the scene file, not by scripts"};
         size_t at = 3;
-        json value = FieldValue(t, at);
-        if (value.is_string() && IsReferenceKind(r.field->kind) && !value.get<std::string>().empty() &&
-            value.get<std::string>().front() == '@') {
-            value = value.get<std::string>().substr(1);
-        }
+        json value = FieldValueFor(*r.field, t, at);
         const std::string problem = CheckFieldValue(r.field->kind, value);
         if (!problem.empty()) throw ScriptError{t[2].text + ": " + problem};
         if (IsReferenceKind(r.field->kind) && value.is_string() && !CurrentScene().FindPath(value.get<std::string>())) {
@@ -518,11 +524,7 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         Resolved r = Ref(t[2].text);
         if (r.kind != Resolved::Kind::Value) throw ScriptError{t[2].text + " is not a field"};
         size_t at = 3;
-        json expected = FieldValue(t, at);
-        if (expected.is_string() && IsReferenceKind(r.field->kind) && !expected.get<std::string>().empty() &&
-            expected.get<std::string>().front() == '@') {
-            expected = expected.get<std::string>().substr(1);
-        }
+        const json expected = FieldValueFor(*r.field, t, at);
         Check(FieldValueEquals(r.value, expected), shown, Shown(r.value));
     } else if (what == "scene") {
         const std::string actual =

@@ -50,6 +50,8 @@ class ScriptRunner {
     Vec3 Vector(const std::vector<Token>& t, size_t& at);
     std::string Text(const std::vector<Token>& t, size_t& at);
     nlohmann::json FieldValue(const std::vector<Token>& t, size_t& at);
+    /// A value written for a field: as FieldValue, with "@path" read as the path of a reference.
+    nlohmann::json FieldValueFor(const FieldInfo& field, const std::vector<Token>& t, size_t& at);
     bool Bool(const std::vector<Token>& t, size_t at);
     void Need(const std::vector<Token>& t, size_t count, std::string_view usage);
 
