@@ -62,6 +62,13 @@ def static_box(name, position, size, material, tag=None, rotation=None):
     return obj(name, position, rotation, tag=tag, mesh=mesh("box", size, material), collider=box_collider(size))
 
 
+# What the wheels roll on collides by its triangles: a wheel's ray meets a triangle exactly, while
+# against a box shape hundreds of metres long it lands a few millimetres off from one sub-step to the
+# next, enough to rock a fast car and turn it off a straight road.
+def ground_box(name, position, size, material):
+    return obj(name, position, mesh=mesh("box", size, material), collider={"shape": "mesh"})
+
+
 # ---- Scenery prefabs -----------------------------------------------------------------------------
 
 PREFABS = {
@@ -100,29 +107,29 @@ PREFABS = {
 
 def ground():
     size = (3000, 1, 3000)
-    return obj("Zemin", (0, -0.5, 0), mesh=mesh("box", size, "Cimen"), collider=box_collider(size))
+    return ground_box("Zemin", (0, -0.5, 0), size, "Cimen")
 
 
 def roads():
     children = []
     span = GRID[-1] - GRID[0] + ROAD_WIDTH
     for z in GRID:  # along x, whole length
-        children.append(static_box(f"YolX{int(z)}", (0, 0.05, z), (span, 0.1, ROAD_WIDTH), "Asfalt"))
+        children.append(ground_box(f"YolX{int(z)}", (0, 0.05, z), (span, 0.1, ROAD_WIDTH), "Asfalt"))
         children.append(obj(f"SeritX{int(z)}", (0, 0.105, z), mesh=mesh("box", (span - 20, 0.01, 0.25), "SeritSari")))
     for x in GRID:  # along z, between the x roads so that nothing overlaps
         for j in range(8):
             zc = GRID[j] + 50.0
-            children.append(static_box(f"YolZ{int(x)}_{j}", (x, 0.05, zc), (ROAD_WIDTH, 0.1, BLOCK), "Asfalt"))
+            children.append(ground_box(f"YolZ{int(x)}_{j}", (x, 0.05, zc), (ROAD_WIDTH, 0.1, BLOCK), "Asfalt"))
             children.append(obj(f"SeritZ{int(x)}_{j}", (x, 0.105, zc), mesh=mesh("box", (0.25, 0.01, BLOCK - 4), "SeritSari")))
     # The coast road: a 2 km straight along the shore (the speed mission runs here).
-    children.append(static_box("SahilYolu", (424, 0.05, 0), (ROAD_WIDTH, 0.1, 2000), "Asfalt"))
+    children.append(ground_box("SahilYolu", (424, 0.05, 0), (ROAD_WIDTH, 0.1, 2000), "Asfalt"))
     children.append(obj("SahilYoluSerit", (424, 0.105, 0), mesh=mesh("box", (0.25, 0.01, 1990), "SeritBeyaz")))
     return obj("Yollar", note="16 m roads on every grid line, and the coast road.", children=children)
 
 
 def building_block(i, j):
     cx, cz = block_center(i, j)
-    parts = [static_box("Kaldirim", (cx, CURB / 2, cz), (BLOCK, CURB, BLOCK), "Kaldirim")]
+    parts = [ground_box("Kaldirim", (cx, CURB / 2, cz), (BLOCK, CURB, BLOCK), "Kaldirim")]
     for a, (dx, dz) in enumerate([(-20, -20), (20, -20), (-20, 20), (20, 20)]):
         h = rng.choice([12, 16, 20, 24, 30, 36, 44, 56, 70])
         w, d = rng.uniform(26, 34), rng.uniform(26, 34)
@@ -134,12 +141,12 @@ def building_block(i, j):
 
 def park_block(i, j):
     cx, cz = block_center(i, j)
-    return [static_box("Cim", (cx, CURB / 2, cz), (BLOCK, CURB, BLOCK), "Cimen")]
+    return [ground_box("Cim", (cx, CURB / 2, cz), (BLOCK, CURB, BLOCK), "Cimen")]
 
 
 def flat_block(i, j, material):
     cx, cz = block_center(i, j)
-    return [static_box("Zemin", (cx, 0.04, cz), (BLOCK, 0.08, BLOCK), material)]
+    return [ground_box("Zemin", (cx, 0.04, cz), (BLOCK, 0.08, BLOCK), material)]
 
 
 def blocks():
@@ -162,11 +169,11 @@ def blocks():
 def shore():
     beach_w = WATER_X - SHORE_X
     return obj("Sahil", children=[
-        static_box("Kumsal", (SHORE_X + beach_w / 2 + 16, 0.02, 0), (beach_w, 0.04, 2000), "Kum"),
+        ground_box("Kumsal", (SHORE_X + beach_w / 2 + 16, 0.02, 0), (beach_w, 0.04, 2000), "Kum"),
         obj("Deniz", (WATER_X + 16 + 600, -1.2, 0), tag="deniz", note="Water: driving in shows the fell-into-water panel.",
             mesh=mesh("box", (1200, 0.2, 2400), "Deniz"),
             collider=box_collider((1200, 6, 2400), center=(0, -2.5, 0), trigger=True)),
-        static_box("DenizTabani", (WATER_X + 16 + 600, -6, 0), (1200, 1, 2400), "Kum"),
+        ground_box("DenizTabani", (WATER_X + 16 + 600, -6, 0), (1200, 1, 2400), "Kum"),
     ])
 
 
