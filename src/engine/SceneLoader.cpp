@@ -515,6 +515,8 @@ class Reader {
                 w.interactable = Bool(value, path, where);
             else if (key == "cancel")
                 w.cancel = Bool(value, path, where);
+            else if (key == "modal")
+                w.modal = Bool(value, path, where);
             else if (key == "scroll")
                 w.scroll = Bool(value, path, where);
             else if (key == "grid") {
@@ -543,6 +545,7 @@ class Reader {
             Fail(path, "ui.onClick", "only buttons take bindings");
         if (w.cancel && w.type != WidgetType::Button)
             Fail(path, "ui.cancel", "only a button can be a screen's cancel");
+        if (w.modal && w.type != WidgetType::Panel) Fail(path, "ui.modal", "only a panel can be modal");
         data.widget = w;
     }
 

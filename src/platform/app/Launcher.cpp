@@ -24,6 +24,7 @@ namespace {
 struct Options {
     bool headless = false;
     std::string script;
+    std::string gamepadScript;
     std::string saveDir;
     std::string config;
     std::string content;
@@ -33,10 +34,12 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: citydrive [--headless] [--script FILE] [--save-dir DIR] [--frames N] [--screenshot FILE]\n"
-    "                 [--size WxH] [--config FILE] [--content DIR]\n"
+    "usage: citydrive [--headless] [--script FILE] [--gamepad-script FILE] [--save-dir DIR] [--frames N]\n"
+    "                 [--screenshot FILE] [--size WxH] [--config FILE] [--content DIR]\n"
     "  --headless         run without window or sound; log lines are printed as \"log: TEXT\"\n"
     "  --script FILE      run an automation script (docs/automation.md); exit 0 passed, 1 failed, 2 error\n"
+    "  --gamepad-script FILE  play the game in the window with a virtual gamepad moved by FILE, one frame\n"
+    "                     of 1/60 s at a time, then quit (docs/automation.md)\n"
     "  --save-dir DIR     the saved state's directory (default $XDG_DATA_HOME/citydrive; scripts use a\n"
     "                     fresh temporary one unless this is given)\n"
     "  --frames N         run N frames of 1/60 s, then quit (headless default 600; with --screenshot 60)\n"
@@ -58,6 +61,8 @@ bool Parse(int argc, char** argv, Options* o) {
             o->headless = true;
         else if (a == "--script") {
             if (!value(&o->script)) return false;
+        } else if (a == "--gamepad-script") {
+            if (!value(&o->gamepadScript)) return false;
         } else if (a == "--save-dir") {
             if (!value(&o->saveDir)) return false;
         } else if (a == "--config") {
@@ -101,6 +106,15 @@ int RunCityDrive(int argc, char** argv) {
         std::fputs("citydrive: --screenshot needs the window; leave out --headless\n", stderr);
         return 2;
     }
+    if (o.headless && !o.gamepadScript.empty()) {
+        std::fputs("citydrive: --gamepad-script needs the window; leave out --headless\n", stderr);
+        return 2;
+    }
+    if (!o.script.empty() && !o.gamepadScript.empty()) {
+        std::fputs("citydrive: --script and --gamepad-script each play the game; give one of them\n", stderr);
+        return 2;
+    }
+    const bool automated = !o.script.empty() || !o.gamepadScript.empty();
 
     const std::filesystem::path content =
         o.content.empty() ? std::filesystem::path(CITYDRIVE_SOURCE_DIR) : std::filesystem::path(o.content);
@@ -110,7 +124,7 @@ int RunCityDrive(int argc, char** argv) {
     std::filesystem::path temporary;
     if (!o.saveDir.empty()) {
         host.saveDir = o.saveDir;
-    } else if (!o.script.empty() || !o.screenshot.empty()) {
+    } else if (automated || !o.screenshot.empty()) {
         temporary = MakeTemporaryDir();
         if (temporary.empty()) {
             std::fputs("citydrive: cannot make a temporary directory for the script's saved state\n", stderr);
@@ -126,7 +140,7 @@ int RunCityDrive(int argc, char** argv) {
     // Scripts record the links they open instead of starting a browser.
     DesktopOpener opener([](std::string_view line) { Log(line); });
     RecordingDesktop recorder;
-    host.desktop = o.script.empty() ? static_cast<DesktopBackend*>(&opener) : &recorder;
+    host.desktop = automated ? static_cast<DesktopBackend*>(&recorder) : &opener;
     DrivingPlatform driving;
     host.physics = &driving.physics;
     host.vehicle = &driving.vehicles;
@@ -136,8 +150,9 @@ int RunCityDrive(int argc, char** argv) {
             WindowOptions window;
             window.size = {o.width, o.height};
             window.screenshot = o.screenshot;
-            window.frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() ? -1 : 60);
+            window.frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() || automated ? -1 : 60);
             window.script = o.script;
+            window.gamepadScript = o.gamepadScript;
             code = RunWindowed(host, window, std::cout);
         } else if (!o.script.empty()) {
             host.deterministic = true;

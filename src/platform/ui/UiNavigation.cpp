@@ -11,10 +11,30 @@ bool IsFocusable(const ObjectNode* node) {
     return t == WidgetType::Button || t == WidgetType::Input || t == WidgetType::Slider;
 }
 
+ObjectNode* FindModalPanel(const Scene& scene) {
+    ObjectNode* found = nullptr;
+    scene.ForEachNode([&found](ObjectNode* node) {
+        if (node->widget && node->widget->modal && node->activeInHierarchy && !node->doomed) found = node;
+    });
+    return found;
+}
+
+namespace {
+
+bool Inside(const ObjectNode* node, const ObjectNode* panel) {
+    for (const ObjectNode* p = node; p; p = p->parent) {
+        if (p == panel) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void CollectFocusable(const Scene& scene, std::vector<ObjectNode*>* out) {
     out->clear();
-    scene.ForEachNode([out](ObjectNode* node) {
-        if (IsFocusable(node)) out->push_back(node);
+    const ObjectNode* modal = FindModalPanel(scene);
+    scene.ForEachNode([out, modal](ObjectNode* node) {
+        if (IsFocusable(node) && (!modal || Inside(node, modal))) out->push_back(node);
     });
 }
 
@@ -29,8 +49,10 @@ ObjectNode* StepFocus(const std::vector<ObjectNode*>& order, const ObjectNode* c
 
 ObjectNode* FindCancelButton(const Scene& scene) {
     ObjectNode* found = nullptr;
-    scene.ForEachNode([&found](ObjectNode* node) {
-        if (IsFocusable(node) && node->widget->type == WidgetType::Button && node->widget->cancel)
+    const ObjectNode* modal = FindModalPanel(scene);
+    scene.ForEachNode([&found, modal](ObjectNode* node) {
+        if (IsFocusable(node) && node->widget->type == WidgetType::Button && node->widget->cancel &&
+            (!modal || Inside(node, modal)))
             found = node;
     });
     return found;

@@ -1,7 +1,9 @@
 // Moving through a screen without a pointer: Tab and Shift+Tab (or the gamepad's pad) step the focus
 // through the visible controls in scene order, Enter (or the gamepad's A) presses the focused one, and
-// Escape (or B) presses the visible button marked as the screen's cancel ("cancel": true), which is
-// how every panel offers "back".
+// Escape (or B, or Start) presses the visible button marked as the screen's cancel ("cancel": true),
+// which is how every panel offers "back". While a panel marked "modal" is visible (a dialog, the pause
+// panel, the end of a level), all of it works only inside the topmost one, so the pad cannot wander
+// off to the controls behind it.
 #pragma once
 
 #include <vector>
@@ -22,14 +24,18 @@ struct UiCommands {
 /// Buttons, input fields and sliders that are visible and interactable.
 bool IsFocusable(const ObjectNode* node);
 
-/// The focusable widgets of the scene, in scene order.
+/// The visible modal panel drawn last, or null.
+ObjectNode* FindModalPanel(const Scene& scene);
+
+/// The focusable widgets of the scene in scene order (inside the topmost modal panel, if one shows).
 void CollectFocusable(const Scene& scene, std::vector<ObjectNode*>* out);
 
 /// The control `step` places after `current` in `order`, wrapping round; from no control (or one that
 /// is gone) forward lands on the first and backward on the last.
 ObjectNode* StepFocus(const std::vector<ObjectNode*>& order, const ObjectNode* current, int step);
 
-/// The visible, interactable button marked as cancel that is drawn last (the topmost panel's), or null.
+/// The visible, interactable button marked as cancel that is drawn last (the topmost panel's; inside
+/// the topmost modal panel, if one shows), or null.
 ObjectNode* FindCancelButton(const Scene& scene);
 
 }  // namespace cd

@@ -121,6 +121,7 @@ void SdlInput::Handle(const SDL_Event& e) {
                     commands_.activate = true;
                     break;
                 case SDL_CONTROLLER_BUTTON_B:
+                case SDL_CONTROLLER_BUTTON_START:
                     commands_.cancel = true;
                     break;
                 default:
@@ -128,6 +129,11 @@ void SdlInput::Handle(const SDL_Event& e) {
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
+            // A gamepad script's virtual pad takes over from a real one, so that the script plays alone.
+            if (controller_ && SDL_JoystickIsVirtual(e.cdevice.which)) {
+                SDL_GameControllerClose(controller_);
+                controller_ = nullptr;
+            }
             OpenController(e.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/audio/AudioTee.h"
 #include "platform/audio/CarEngineSound.h"
@@ -11,17 +12,23 @@
 #include "platform/headless/RecordingAudio.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/VirtualGamepad.h"
 
 namespace cd {
 
 namespace {
 
-constexpr float kFixedStep = 1.0f / 60.0f;  ///< screenshots and scripts: the same picture every run
-constexpr float kLongestStep = 0.1f;        ///< a stall (a window drag) is not a leap in game time
+constexpr int kFramesPerSecond = 60;  ///< of the frame clock
+constexpr float kFixedStep =
+    1.0f / kFramesPerSecond;          ///< screenshots and scripts: the same picture every run
+constexpr float kLongestStep = 0.1f;  ///< a stall (a window drag) is not a leap in game time
 
-/// The game's own loop: until the window closes or the game quits (or N frames for a screenshot).
+/// The game's own loop: until the window closes or the game quits (or N frames for a screenshot, or
+/// the end of a gamepad script). A gamepad script runs on the frame clock, each frame 1/60 s of game
+/// time, so that it plays the same however fast the machine draws: at 60 frames a second to be
+/// watched, as fast as they draw when only the last picture is wanted.
 int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, std::ostream& out,
-             MixerAudio& mixer) {
+             MixerAudio& mixer, VirtualGamepad* pad) {
     std::string error;
     if (!game.Start(&error)) {
         out << "citydrive: the game did not start: " << error << "\n";
@@ -29,10 +36,12 @@ int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, s
     }
     mixer.SetListenerVolume(game.runtime().listenerVolume);
     CarEngineSound engine(mixer);
-    const bool fixed = !options.screenshot.empty() || options.frames >= 0;
+    const bool fixed = !options.screenshot.empty() || options.frames >= 0 || pad;
     FramePacer pacer;
     double elapsed = kFixedStep;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        if (pad && frame >= pad->frames()) break;
+        if (pad) pad->Play(frame);
         if (!window.PumpEvents(game)) break;
         window.BeginUi();
         window.Interact(game);
@@ -44,9 +53,14 @@ int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, s
         }
         engine.Update(game.runtime());
         window.Render(game);
-        if (options.frames >= 0 && frame + 1 == options.frames && !options.screenshot.empty()) break;
+        const bool last =
+            (options.frames >= 0 && frame + 1 == options.frames) || (pad && frame + 1 == pad->frames());
+        if (last && !options.screenshot.empty()) break;
         window.Swap();
-        elapsed = pacer.Pace(game.runtime().targetFrameRate);
+        if (!pad)
+            elapsed = pacer.Pace(game.runtime().targetFrameRate);
+        else if (options.screenshot.empty())
+            pacer.Pace(kFramesPerSecond);
     }
     int code = 0;
     if (!options.screenshot.empty()) {
@@ -72,7 +86,7 @@ int PlayScript(GameWindow& window, GameHost& game, RecordingAudio& recording, co
         window.input().EndFrame(window.sdl(), false);
         window.Render(game);
         window.Swap();
-        if (watch) pacer.Pace(60);
+        if (watch) pacer.Pace(kFramesPerSecond);
         return true;
     });
     int code = runner.RunFile(options.script);
@@ -92,21 +106,36 @@ int PlayScript(GameWindow& window, GameHost& game, RecordingAudio& recording, co
 }  // namespace
 
 int RunWindowed(HostOptions host, const WindowOptions& options, std::ostream& out) {
-    GameWindow window;
     std::string error;
+    GamepadScript script;
+    const bool scripted = !options.gamepadScript.empty();
+    if (scripted && !ReadGamepadScript(options.gamepadScript, kFramesPerSecond, &script, &error)) {
+        out << "citydrive: " << error << "\n";
+        return 2;
+    }
+    GameWindow window;
     if (!window.Open(options.size, host.paths, &error)) {
         out << error << "\n";
         return 1;
+    }
+    // Unplugged before the window closes SDL.
+    std::unique_ptr<VirtualGamepad> pad;
+    if (scripted) {
+        pad = std::make_unique<VirtualGamepad>(std::move(script));
+        if (!pad->Attach(&error)) {
+            out << error << "\n";
+            return 1;
+        }
     }
     auto report = [](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); };
     MixerAudio mixer(report);
     RecordingAudio recording;
     AudioTee tee(mixer, recording);
     host.audio = &tee;
-    if (!options.script.empty()) host.deterministic = true;
+    if (!options.script.empty() || pad) host.deterministic = true;
     GameHost game(host);
     if (!options.script.empty()) return PlayScript(window, game, recording, options, out);
-    return PlayGame(window, game, options, out, mixer);
+    return PlayGame(window, game, options, out, mixer, pad.get());
 }
 
 }  // namespace cd

@@ -5,6 +5,7 @@
 //   citydrive                                the player's game, until the window closes
 //   citydrive --screenshot F --frames N       N frames of 1/60 s, then F (a PNG) is written
 //   citydrive --script S [--screenshot F]    a script played in the window, pictured at its end
+//   citydrive --gamepad-script G [--screenshot F]  the game played by a virtual pad, on the frame clock
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,8 @@ struct WindowOptions {
     std::filesystem::path screenshot;  ///< "" for none
     long frames = -1;                  ///< frames before the screenshot (or before quitting); -1 runs on
     std::filesystem::path script;      ///< "" for the game itself
+    std::filesystem::path
+        gamepadScript;  ///< "" for none: a gamepad script plays the game (docs/automation.md)
 };
 
 /// Runs the game in a window and returns the process's exit code (a script's code when one runs).

@@ -84,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
             "expected a whole number in a text"},
         BadScene{"cancel mark on a label",
                  R"({"objects": [{"name": "L", "ui": {"type": "label", "cancel": true}}]})",
-                 "object \"L\", field \"ui.cancel\": only a button can be a screen's cancel"}),
+                 "object \"L\", field \"ui.cancel\": only a button can be a screen's cancel"},
+        BadScene{"modal mark on a button",
+                 R"({"objects": [{"name": "B", "ui": {"type": "button", "modal": true}}]})",
+                 "object \"B\", field \"ui.modal\": only a panel can be modal"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
         std::string name = info.param.what;
         for (char& ch : name) {

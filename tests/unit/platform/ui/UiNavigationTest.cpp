@@ -16,6 +16,9 @@ class UiNavigationTest : public EngineFixture {
             {"name": "Volume", "ui": {"type": "slider"}},
             {"name": "Locked", "ui": {"type": "button", "interactable": false}},
             {"name": "Back", "ui": {"type": "button", "cancel": true}},
+            {"name": "Pause", "active": false, "ui": {"type": "panel", "modal": true}, "children": [
+                {"name": "Resume", "ui": {"type": "button", "cancel": true}},
+                {"name": "Menu", "ui": {"type": "button"}}]},
             {"name": "Dialog", "active": false, "ui": {"type": "panel"}, "children": [
                 {"name": "Ok", "ui": {"type": "button"}},
                 {"name": "Close", "ui": {"type": "button", "cancel": true}}]}
@@ -49,6 +52,22 @@ TEST_F(UiNavigationTest, EscapePressesTheCancelButtonOfTheTopmostVisiblePanel) {
     scene().SetActive(Find("Canvas/Dialog"), false);
     scene().SetActive(Find("Canvas/Back"), false);
     EXPECT_EQ(FindCancelButton(scene()), nullptr);
+}
+
+TEST_F(UiNavigationTest, AVisibleModalPanelKeepsTheFocusAndTheCancelInsideIt) {
+    scene().SetActive(Find("Canvas/Pause"), true);
+    EXPECT_EQ(FindModalPanel(scene()), Find("Canvas/Pause"));
+    EXPECT_EQ(Order(), (std::vector<ObjectNode*>{Find("Canvas/Pause/Resume"), Find("Canvas/Pause/Menu")}));
+    EXPECT_EQ(StepFocus(Order(), Find("Canvas/Name"), 1), Find("Canvas/Pause/Resume"))
+        << "from a control behind the panel";
+    scene().SetActive(Find("Canvas/Dialog"), true);
+    EXPECT_EQ(FindCancelButton(scene()), Find("Canvas/Pause/Resume"))
+        << "a panel drawn later but not modal does not take Escape from the modal one";
+    EXPECT_EQ(Order().size(), 2u);
+    scene().SetActive(Find("Canvas/Pause"), false);
+    EXPECT_EQ(FindModalPanel(scene()), nullptr);
+    EXPECT_EQ(FindCancelButton(scene()), Find("Canvas/Dialog/Close"));
+    EXPECT_EQ(Order().size(), 5u);
 }
 
 }  // namespace
