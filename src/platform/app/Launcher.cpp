@@ -23,6 +23,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool help = false;
     std::string script;
     std::string gamepadScript;
     std::string saveDir;
@@ -34,8 +35,8 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: citydrive [--headless] [--script FILE] [--gamepad-script FILE] [--save-dir DIR] [--frames N]\n"
-    "                 [--screenshot FILE] [--size WxH] [--config FILE] [--content DIR]\n"
+    "usage: citydrive [--help] [--headless] [--script FILE] [--gamepad-script FILE] [--save-dir DIR]\n"
+    "                 [--frames N] [--screenshot FILE] [--size WxH] [--config FILE] [--content DIR]\n"
     "  --headless         run without window or sound; log lines are printed as \"log: TEXT\"\n"
     "  --script FILE      run an automation script (docs/automation.md); exit 0 passed, 1 failed, 2 error\n"
     "  --gamepad-script FILE  play the game in the window with a virtual gamepad moved by FILE, one frame\n"
@@ -57,7 +58,9 @@ bool Parse(int argc, char** argv, Options* o) {
             *into = argv[++i];
             return true;
         };
-        if (a == "--headless")
+        if (a == "--help" || a == "-h")
+            o->help = true;
+        else if (a == "--headless")
             o->headless = true;
         else if (a == "--script") {
             if (!value(&o->script)) return false;
@@ -101,6 +104,10 @@ int RunCityDrive(int argc, char** argv) {
     if (!Parse(argc, argv, &o)) {
         std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (o.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     if (o.headless && !o.screenshot.empty()) {
         std::fputs("citydrive: --screenshot needs the window; leave out --headless\n", stderr);

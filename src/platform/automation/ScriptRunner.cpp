@@ -552,11 +552,10 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
         float kmh = 0;
         if (!host_.runtime().vehicle->SpeedReading(CurrentScene(), &kmh))
             throw ScriptError{"the scene has no dashboard"};
+        if (t[2].text != ">" && t[2].text != "<") throw ScriptError{"usage: expect speed > V | < V"};
         size_t at = 3;
         const double limit = Number(t, at);
-        const bool ok = t[2].text == ">" ? kmh > limit : (t[2].text == "<" ? kmh < limit : false);
-        if (t[2].text != ">" && t[2].text != "<") throw ScriptError{"usage: expect speed > V | < V"};
-        Check(ok, shown, Shown(json(kmh)) + " km/h");
+        Check(t[2].text == ">" ? kmh > limit : kmh < limit, shown, Shown(json(kmh)) + " km/h");
     } else if (what == "position") {
         Need(t, 6, "expect position REF X Y Z [TOLERANCE]");
         ObjectNode* node = ObjectOf(t[2].text);
