@@ -52,8 +52,6 @@ enum class FieldKind {
     Event,       ///< Event: a list of bindings, written like a button's onClick
 };
 
-std::string_view FieldKindName(FieldKind kind);
-
 struct FieldInfo {
     std::string name;
     FieldKind kind;

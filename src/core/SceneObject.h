@@ -47,8 +47,6 @@ class SceneObject {
     void SetRotation(Quat world) const;
     Vec3 eulerAngles() const;  ///< world rotation in degrees
     void SetEulerAngles(Vec3 degrees) const;
-    Vec3 localPosition() const;
-    Vec3 localScale() const;
 
     SceneObject parent() const;
     int childCount() const;

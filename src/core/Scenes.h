@@ -25,7 +25,4 @@ class BackgroundLoad {
 /// the returned load is done and nothing else happens.
 std::shared_ptr<BackgroundLoad> LoadSceneInBackground(int position);
 
-/// Name of the loaded scene.
-std::string_view ActiveSceneName();
-
 }  // namespace cd

@@ -34,13 +34,6 @@ const ClassInfo* ClassRegistry::Find(std::string_view name) {
     return it == classes.end() ? nullptr : it->second.get();
 }
 
-std::vector<const ClassInfo*> ClassRegistry::All() {
-    std::vector<const ClassInfo*> all;
-    for (const auto& [name, info] : Classes())
-        all.push_back(info.get());
-    return all;
-}
-
 int32_t IntArgument(const std::string& text) {
     return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }

@@ -11,7 +11,6 @@ namespace cd {
 class ClassRegistry {
   public:
     static const ClassInfo* Find(std::string_view name);
-    static std::vector<const ClassInfo*> All();
 };
 
 }  // namespace cd

@@ -78,12 +78,6 @@ Vec3 SceneObject::eulerAngles() const {
 void SceneObject::SetEulerAngles(Vec3 degrees) const {
     SetRotation(QuatFromEuler(degrees));
 }
-Vec3 SceneObject::localPosition() const {
-    return node_ ? node_->local.position : Vec3(0.0f);
-}
-Vec3 SceneObject::localScale() const {
-    return node_ ? node_->local.scale : Vec3(1.0f);
-}
 
 SceneObject SceneObject::parent() const {
     return SceneObject(node_ ? node_->parent : nullptr);
@@ -199,9 +193,6 @@ void LoadScene(std::string_view name) {
 }
 std::shared_ptr<BackgroundLoad> LoadSceneInBackground(int position) {
     return rt().RequestBackgroundLoad(position);
-}
-std::string_view ActiveSceneName() {
-    return rt().scene() ? std::string_view(rt().scene()->name()) : "";
 }
 
 void QuitApplication() {

@@ -230,38 +230,5 @@ bool FieldValueEquals(const json& actual, const json& expected) {
     return actual == expected;
 }
 
-std::string_view FieldKindName(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Int:
-            return "integer";
-        case FieldKind::Float:
-            return "number";
-        case FieldKind::Bool:
-            return "boolean";
-        case FieldKind::Text:
-            return "text";
-        case FieldKind::Vector:
-            return "vector";
-        case FieldKind::Color:
-            return "colour";
-        case FieldKind::Object:
-            return "object";
-        case FieldKind::ObjectList:
-            return "object list";
-        case FieldKind::Label:
-            return "label";
-        case FieldKind::Slider:
-            return "slider";
-        case FieldKind::Body:
-            return "rigid body";
-        case FieldKind::Sound:
-            return "sound clip";
-        case FieldKind::Material:
-            return "material";
-        case FieldKind::Event:
-            return "event";
-    }
-    return "?";
-}
 
 }  // namespace cd

@@ -144,10 +144,6 @@ std::shared_ptr<BackgroundLoad> Runtime::RequestBackgroundLoad(int position) {
     return load;
 }
 
-bool Runtime::loadPending() const {
-    return pendingPosition_.has_value() || background_ != nullptr;
-}
-
 void Runtime::ApplyPendingLoad(LoadKinds kinds) {
     if (pendingPosition_) {
         int position = *pendingPosition_;

@@ -73,7 +73,6 @@ class Runtime {
     /// Applies a requested load; part of the end of every frame, and of automation steps (which apply
     /// loads by name at once and leave background loads to the frames).
     void ApplyPendingLoad(LoadKinds kinds = LoadKinds::All);
-    bool loadPending() const;
     /// Background loads finish at the end of the frame in which they start (repeatable headless runs).
     void SetDeterministicLoads(bool on) { deterministicLoads_ = on; }
     void UnloadScene();

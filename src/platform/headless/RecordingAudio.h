@@ -12,10 +12,7 @@ namespace cd {
 
 class RecordingAudio : public AudioBackend {
   public:
-    void PlayOneShot(const ObjectNode&, const ClipData& clip, float volume) override {
-        ++plays_[clip.name];
-        lastVolume_ = volume;
-    }
+    void PlayOneShot(const ObjectNode&, const ClipData& clip, float) override { ++plays_[clip.name]; }
     void SetListenerVolume(float) override {}
 
     int PlaysOf(const std::string& clip) const {
@@ -23,11 +20,9 @@ class RecordingAudio : public AudioBackend {
         return it == plays_.end() ? 0 : it->second;
     }
     void Forget() { plays_.clear(); }
-    float lastVolume() const { return lastVolume_; }
 
   private:
     std::map<std::string, int> plays_;
-    float lastVolume_ = 0.0f;
 };
 
 }  // namespace cd
