@@ -24,6 +24,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool guides = false;
     std::string script;
     std::string gamepadScript;
     std::string saveDir;
@@ -37,6 +38,7 @@ struct Options {
 const char* kUsage =
     "usage: citydrive [--help] [--headless] [--script FILE] [--gamepad-script FILE] [--save-dir DIR]\n"
     "                 [--frames N] [--screenshot FILE] [--size WxH] [--config FILE] [--content DIR]\n"
+    "                 [--guides]\n"
     "  --headless         run without window or sound; log lines are printed as \"log: TEXT\"\n"
     "  --script FILE      run an automation script (docs/automation.md); exit 0 passed, 1 failed, 2 error\n"
     "  --gamepad-script FILE  play the game in the window with a virtual gamepad moved by FILE, one frame\n"
@@ -48,7 +50,9 @@ const char* kUsage =
     "                     window; the saved state is a fresh temporary one unless --save-dir is given)\n"
     "  --size WxH         the window's size in pixels (default 1280x720)\n"
     "  --config FILE      deployment configuration (default $XDG_CONFIG_HOME/citydrive/config.json)\n"
-    "  --content DIR      the folder holding scenes/ and assets/ (default: the source tree)\n";
+    "  --content DIR      the folder holding scenes/ and assets/ (default: the source tree)\n"
+    "  --guides           start in the debug view that draws the routes of traffic and pedestrians (F3\n"
+    "                     toggles it in the window)\n";
 
 bool Parse(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
@@ -62,6 +66,8 @@ bool Parse(int argc, char** argv, Options* o) {
             o->help = true;
         else if (a == "--headless")
             o->headless = true;
+        else if (a == "--guides")
+            o->guides = true;
         else if (a == "--script") {
             if (!value(&o->script)) return false;
         } else if (a == "--gamepad-script") {
@@ -160,6 +166,7 @@ int RunCityDrive(int argc, char** argv) {
             window.frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() || automated ? -1 : 60);
             window.script = o.script;
             window.gamepadScript = o.gamepadScript;
+            window.guides = o.guides;
             code = RunWindowed(host, window, std::cout);
         } else if (!o.script.empty()) {
             host.deterministic = true;

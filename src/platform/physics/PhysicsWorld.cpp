@@ -12,8 +12,9 @@ namespace cd {
 
 namespace {
 
-// Collision groups: which kinds of object meet. Static and kinematic objects are moved only by code,
-// so they never meet each other; triggers meet whatever moves, and a trigger that moves meets all.
+// Collision groups: which kinds of object meet. Static objects never move and meet nothing that code
+// alone moves; kinematic bodies meet each other (no push, but a collision begins: traffic that runs
+// into a stopped car stops too); triggers meet whatever moves, and a trigger that moves meets all.
 enum Group : int {
     kStatic = 1 << 0,
     kDynamic = 1 << 1,
@@ -28,7 +29,7 @@ int MaskOf(int group) {
         case kStatic:
             return kDynamic | kMovingTrigger;
         case kKinematic:
-            return kDynamic | kStaticTrigger | kMovingTrigger;
+            return kDynamic | kKinematic | kStaticTrigger | kMovingTrigger;
         case kStaticTrigger:
             return kDynamic | kKinematic | kMovingTrigger;
         default:

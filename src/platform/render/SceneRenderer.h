@@ -13,6 +13,7 @@
 #include "platform/render/DrawBatches.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/Gl.h"
+#include "platform/render/GuideMeshes.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderViews.h"
@@ -45,6 +46,9 @@ class SceneRenderer {
     void Draw(const Scene* scene, glm::ivec2 window, int qualityLevel);
     /// The cameras of the last frame drawn, in window pixels: what a tap on the view points at.
     const RenderViews& views() const { return views_; }
+    /// The debug view: the guides that components draw (routes, waypoints) shown in the scene.
+    void ShowGuides(bool show) { showGuides_ = show; }
+    bool guidesShown() const { return showGuides_; }
 
   private:
     struct ShapeBuffers {
@@ -70,6 +74,8 @@ class SceneRenderer {
     FrameTarget target_;
     glm::ivec2 window_{0};
     SceneGather gather_;
+    GuideMeshes guides_;
+    bool showGuides_ = false;
     DrawBatches batches_;
     RenderViews views_;
 };
