@@ -31,25 +31,32 @@ void PedestrianController::LateUpdate() {
     Vec3 position = self.position();
     Vec3 lookTarget = Intersections[static_cast<size_t>(currentNode)].position();
     const Vec3 gap = lookTarget - position;
-    if (glm::dot(gap, gap) >= kOnWaypoint) {
+    const bool walks = glm::dot(gap, gap) >= kOnWaypoint;
+    if (walks) {
         position = MoveTowards(position, lookTarget, speed * DeltaTime());
-        self.SetPosition(position);
     } else {
         currentNode = currentNode + 1 == count ? 0 : currentNode + 1;
         lookTarget = Intersections[static_cast<size_t>(currentNode)].position();
     }
-    SmoothLook(lookTarget - position);
+    Quat rotation;
+    const bool turns = SmoothLook(lookTarget - position, &rotation);
+    if (walks && turns)
+        self.SetPositionAndRotation(position, rotation);
+    else if (walks)
+        self.SetPosition(position);
+    else if (turns)
+        self.SetRotation(rotation);
 }
 
-void PedestrianController::SmoothLook(Vec3 direction) const {
+bool PedestrianController::SmoothLook(Vec3 direction, Quat* rotation) const {
     // Standing on the look target there is no direction to face: the object keeps its rotation.
-    if (glm::dot(direction, direction) < kOnWaypoint) return;
-    const SceneObject self = gameObject();
-    const Quat current = self.rotation();
+    if (glm::dot(direction, direction) < kOnWaypoint) return false;
+    const Quat current = gameObject().rotation();
     const Quat target = LookRotation(direction, Vec3(0, 1, 0));
     // Facing the way already (a straight walk): nothing to turn, and nothing for physics to follow.
-    if (std::abs(glm::dot(current, target)) >= 1.0f - 1e-7f) return;
-    self.SetRotation(Slerp(current, target, std::min(lookingSpeed * DeltaTime(), 1.0f)));
+    if (std::abs(glm::dot(current, target)) >= 1.0f - 1e-7f) return false;
+    *rotation = Slerp(current, target, std::min(lookingSpeed * DeltaTime(), 1.0f));
+    return true;
 }
 
 CD_REGISTER_COMPONENT(PedestrianController);

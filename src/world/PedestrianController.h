@@ -33,7 +33,8 @@ class PedestrianController : public Component {
     void LateUpdate() override;
 
   private:
-    void SmoothLook(Vec3 direction) const;
+    /// The rotation turned toward `direction` by this frame's share; false when there is nothing to turn.
+    bool SmoothLook(Vec3 direction, Quat* rotation) const;
 };
 
 }  // namespace cd

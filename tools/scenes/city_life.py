@@ -19,7 +19,7 @@ CORNER_POINTS = 4  # waypoints on each corner's arc
 CARS_PER_LOOP = 6
 TRAFFIC_SPEEDS = [8.0, 9.0, 10.0, 11.0]  # m/s (29 to 40 km/h), one per loop
 PAVEMENT_RINGS = [(38.2, 1), (39.3, -1)]  # (half-side in metres, 1 clockwise / -1 the other way)
-WALKERS_PER_RING = 3
+WALKERS_PER_RING = 2
 WALK_SPEEDS = [1.1, 1.3, 1.5]  # m/s
 KEEP_CLEAR = 6.0  # metres: no loop passes nearer than this to a point that must stay clear
 
@@ -180,7 +180,7 @@ def clothes(k):
         return {"mesh": {"shape": shape, "size": size, "material": material}}
     return {"BacakSol": part("box", [0.16, 0.88, 0.2], trousers), "BacakSag": part("box", [0.16, 0.88, 0.2], trousers),
             "Govde": part("capsule", [0.44, 0.66, 0.26], shirt),
-            "KolSol": part("capsule", [0.12, 0.62, 0.12], shirt), "KolSag": part("capsule", [0.12, 0.62, 0.12], shirt),
+            "KolSol": part("box", [0.11, 0.6, 0.13], shirt), "KolSag": part("box", [0.11, 0.6, 0.13], shirt),
             "Bas": part("sphere", [0.22, 0.26, 0.23], skin), "Sac": part("sphere", [0.23, 0.14, 0.23], hair)}
 
 

@@ -104,9 +104,10 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
 struct PhysicsWorld::Record {
     enum Kind { Static, Body, Follower };
     Kind kind = Static;
-    ObjectNode* node = nullptr;  ///< the object whose activity decides whether this is in the world
-    Record* owner = nullptr;     ///< followers: the body they ride on
-    btTransform offset;          ///< followers: the pose in the owner's frame
+    ObjectNode* node = nullptr;   ///< the object whose activity decides whether this is in the world
+    Record* owner = nullptr;      ///< followers: the body they ride on
+    std::vector<Record*> riders;  ///< bodies: the followers that ride on them
+    btTransform offset;           ///< followers: the pose in the owner's frame
     std::unique_ptr<btCollisionObject> object;
     std::vector<uint32_t> colliders;      ///< bodies: one per compound child; others: their one collider
     std::vector<btTransform> childPoses;  ///< bodies: the compound's child poses, for sweeps
@@ -123,7 +124,12 @@ struct PhysicsWorld::Record {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // A moving object's bounds in the broadphase reach this share of its half size ahead of it, so
+    // that they are re-filed (a search of the broadphase's trees) only every few sub-steps instead of
+    // every one: hundreds of walkers and traffic cars move all the time.
+    broadphase->m_prediction = 1.0f;
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
@@ -136,6 +142,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
     // Index loop: making a body adds the records of the triggers it carries.
     for (size_t i = 0; i < records_.size(); ++i) {
         if (records_[i]->kind == Record::Body) MakeBody(*records_[i]);
+    }
+    for (auto& r : records_) {
+        if (r->kind != Record::Static) moving_.push_back(r.get());
     }
     SyncMembership();
 }
@@ -224,6 +233,7 @@ void PhysicsWorld::MakeBody(Record& r) {
             if (shape) {
                 Record* f = NewRecord(Record::Follower, n);
                 f->owner = &r;
+                r.riders.push_back(f);
                 f->offset = inBody;
                 f->trigger = true;
                 f->group = kMovingTrigger;
@@ -257,12 +267,10 @@ void PhysicsWorld::MakeBody(Record& r) {
     r.object = std::move(body);
     ApplyBodyKind(r);
     // A follower never meets the body it rides on, nor another follower of it.
-    for (auto& other : records_) {
-        if (other->owner != &r) continue;
-        other->object->setIgnoreCollisionCheck(r.object.get(), true);
-        for (auto& sibling : records_) {
-            if (sibling != other && sibling->owner == &r)
-                other->object->setIgnoreCollisionCheck(sibling->object.get(), true);
+    for (Record* rider : r.riders) {
+        rider->object->setIgnoreCollisionCheck(r.object.get(), true);
+        for (Record* sibling : r.riders) {
+            if (sibling != rider) rider->object->setIgnoreCollisionCheck(sibling->object.get(), true);
         }
     }
 }
@@ -368,13 +376,13 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::RememberPoses() {
-    for (auto& r : records_) {
+    for (Record* r : moving_) {
         if (r->inWorld) r->before = r->object->getWorldTransform();
     }
 }
 
 void PhysicsWorld::WriteBack() {
-    for (auto& r : records_) {
+    for (Record* r : moving_) {
         if (!r->inWorld || r->kind != Record::Body || r->node->body->kinematic) continue;
         const btTransform& t = r->object->getWorldTransform();
         SetWorldPosition(r->node, ToGlm(t.getOrigin()));
@@ -383,7 +391,7 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::FollowOwners() {
-    for (auto& r : records_) {
+    for (Record* r : moving_) {
         if (!r->inWorld || r->kind != Record::Follower) continue;
         r->object->setWorldTransform(r->owner->object->getWorldTransform() * r->offset);
         world_->updateSingleAabb(r->object.get());
@@ -412,7 +420,7 @@ void PhysicsWorld::FindTouchingPairs() {
 }
 
 void PhysicsWorld::SweepFastBodies() {
-    for (auto& r : records_) {
+    for (Record* r : moving_) {
         btRigidBody* body = r->body();
         if (!body || !r->inWorld || r->trigger || r->colliders.empty() || r->node->body->kinematic) continue;
         const btTransform& now = body->getWorldTransform();
@@ -431,7 +439,7 @@ void PhysicsWorld::SweepFastBodies() {
                                     now * r->childPoses[c], sweep);
             for (const btCollisionObject* hit : sweepHits_) {
                 const auto* other = static_cast<const Record*>(hit->getUserPointer());
-                if (other->owner == r.get() || other->colliders.empty()) continue;
+                if (other->owner == r || other->colliders.empty()) continue;
                 pairs_.Add(r->colliders[c], other->colliders.front());
             }
         }
@@ -478,9 +486,8 @@ void PhysicsWorld::ObjectMoved(ObjectNode& node) {
         if (r.kind == Record::Body) {
             if (r.action) r.action->BodyTeleported();
             // The triggers it carries come along at once, not at the end of the next sub-step.
-            for (auto& f : records_) {
-                if (f->owner == &r) PlaceAtObject(*f);
-            }
+            for (Record* f : r.riders)
+                PlaceAtObject(*f);
         }
     }
     for (ObjectNode* child : node.children)
