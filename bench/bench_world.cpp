@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "AllocationCounter.h"
-#include "engine/ClassRegistry.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Runtime.h"
 #include "world/PedestrianController.h"
 
@@ -33,7 +33,7 @@ std::unique_ptr<Scene> CityOfFollowers() {
         }
         routes.push_back(route);
     }
-    const ClassInfo& follower = *ClassRegistry::Find("PedestrianController");
+    const ClassInfo& follower = *ComponentRegistry::Find("PedestrianController");
     for (int i = 0; i < kFollowers; ++i) {
         ObjectNode* node = scene->CreateObject("Yaya", root);
         auto* c = static_cast<PedestrianController*>(scene->AddComponent(node, follower));
