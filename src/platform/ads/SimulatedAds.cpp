@@ -18,10 +18,11 @@ SimulatedAds::SimulatedAds(NetworkClock& clock, MainLoopQueue& mainLoop, Simulat
 
 SimulatedAds::~SimulatedAds() = default;
 
-bool SimulatedAds::NextLoadFails() {
+bool SimulatedAds::NextLoadFails(LoadKind kind) {
     ++loads_;
-    const bool fail = failNext_ || (settings_.failEvery > 0 && loads_ % settings_.failEvery == 0);
-    failNext_ = false;
+    bool& failNext = failNext_[static_cast<int>(kind)];
+    const bool fail = failNext || (settings_.failEvery > 0 && loads_ % settings_.failEvery == 0);
+    failNext = false;
     return fail;
 }
 
@@ -58,7 +59,7 @@ void SimulatedAds::StartLoad(int ad) {
         Slot& slot = it->second;
         slot.state = State::Loading;
         const int serial = ++slot.serial;
-        const bool fail = NextLoadFails();
+        const bool fail = NextLoadFails(slot.banner ? LoadKind::Banner : LoadKind::Interstitial);
         line = std::string("ads: ") + Kind(slot.banner) + " " + slot.unit + " loading";
         primary_.After(settings_.loadSeconds, [this, ad, serial, fail] {
             std::string done, shown;
@@ -154,7 +155,7 @@ void SimulatedAds::StartVideoLoad(VideoOf which, std::string_view unitId) {
         video.unit = std::string(unitId);
         video.state = State::Loading;
         const int serial = ++video.serial;
-        const bool fail = NextLoadFails();
+        const bool fail = NextLoadFails(LoadKind::Video);
         line = "ads: rewarded video " + video.unit + " loading";
         primary_.After(settings_.loadSeconds, [this, which, serial, fail] {
             std::string done, shown;
@@ -275,8 +276,10 @@ void SimulatedAds::HelperShowRewardedVideo(AdOwner owner, AdRewardCallback onRew
 }
 
 void SimulatedAds::HelperForget(AdOwner owner) {
+    // Quietly, as a banner goes with the scene that made it.
     if (helperBanner_ && helperBannerOwner_ == owner) {
-        Hide(helperBanner_);
+        std::lock_guard lock(mutex_);
+        slots_.at(helperBanner_).wanted = false;
         helperBannerOwner_ = nullptr;
     }
     if (helperRewardOwner_ == owner) {
@@ -316,7 +319,7 @@ void SimulatedAds::StartSecondaryLoad() {
     std::lock_guard lock(mutex_);
     secondary_ = State::Loading;
     const int serial = ++secondarySerial_;
-    const bool fail = NextLoadFails();
+    const bool fail = NextLoadFails(LoadKind::Secondary);
     secondaryThread_.After(settings_.loadSeconds, [this, serial, fail] {
         {
             std::lock_guard lock(mutex_);
@@ -408,9 +411,9 @@ void SimulatedAds::SetRewardAmount(double amount) {
     rewardAmount_ = amount;
 }
 
-void SimulatedAds::FailNextLoad() {
+void SimulatedAds::FailNextLoad(LoadKind kind) {
     std::lock_guard lock(mutex_);
-    failNext_ = true;
+    failNext_[static_cast<int>(kind)] = true;
 }
 
 }  // namespace cd

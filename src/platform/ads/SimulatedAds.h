@@ -73,8 +73,9 @@ class SimulatedAds : public AdNetworks {
     bool CloseFullScreen();
     /// The amount the network reports with each reward (its own unit; the game pays its own sum).
     void SetRewardAmount(double amount);
-    /// The next load of any network fails.
-    void FailNextLoad();
+    enum class LoadKind { Banner, Interstitial, Video, Secondary };
+    /// The next load of that kind fails.
+    void FailNextLoad(LoadKind kind);
     /// The shared video's reward-earned event, raised from the network's thread as at the end of a
     /// video (a video the network counts as watched).
     void RaiseReward();
@@ -96,7 +97,7 @@ class SimulatedAds : public AdNetworks {
     };
     enum class VideoOf { Shared, Helper };
 
-    bool NextLoadFails();
+    bool NextLoadFails(LoadKind kind);
     void StartLoad(int ad);
     void StartVideoLoad(VideoOf which, std::string_view unitId);
     void StartSecondaryLoad();
@@ -118,7 +119,7 @@ class SimulatedAds : public AdNetworks {
     int lastBanner_ = 0;  ///< the banner shown last: the one on the strip
     Video sharedVideo_, helperVideo_;
     int loads_ = 0;
-    bool failNext_ = false;
+    bool failNext_[4] = {};
     double rewardAmount_ = 10;
 
     struct Full {
