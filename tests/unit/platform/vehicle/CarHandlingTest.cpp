@@ -2,8 +2,6 @@
 // at speed, brakes, reverses; and the same drive gives the same positions.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <memory>
 #include <string>
 
 #include "core/SavedKeys.h"
@@ -11,20 +9,19 @@
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
 #include "platform/physics/BulletPhysics.h"
-#include "platform/store/SqliteStore.h"
 #include "platform/vehicle/VehicleSystem.h"
+#include "store/StoreTestSupport.h"
 
 namespace cd::test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-/// The test area with physics, the vehicle package and a fresh saved state, one car active.
+/// The test area with physics and the vehicle package, one car active.
 class TestArea {
   public:
     explicit TestArea(int car) {
-        // The scene's components read and write the saved state when it starts (the chosen car).
-        store_ = SqliteStore::Open(dir_, [](std::string_view) {});
+        // The scene reads the saved state when it starts: the ads-removed flag, the chosen car.
         SavedState::Install(store_.get());
         runtime_.Install();
         physics_.SetStepHook(&vehicles_);
@@ -43,8 +40,6 @@ class TestArea {
         runtime_.UnloadScene();
         runtime_.Uninstall();
         SavedState::Install(nullptr);
-        store_.reset();
-        std::filesystem::remove_all(dir_);
     }
     SceneObject Car(int n) {
         return SceneObject(runtime_.scene()->FindPath("Arabalar/ArabaGolf" + std::to_string(n)));
@@ -77,9 +72,8 @@ class TestArea {
     float lowestUp_ = 1.0f;  ///< the least the car's up axis pointed up
 
   private:
-    const std::filesystem::path dir_ =
-        std::filesystem::temp_directory_path() / ("citydrive-test-area-" + std::to_string(::getpid()));
-    std::unique_ptr<SqliteStore> store_;
+    ScratchDir storeDir_;
+    std::unique_ptr<SqliteStore> store_ = OpenQuiet(storeDir_.path());
     Runtime runtime_;
     BulletPhysics physics_;
     VehicleSystem vehicles_;
