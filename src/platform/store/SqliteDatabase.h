@@ -21,6 +21,8 @@ struct OpenFailure {
     /// True when the file itself is unusable (not a database, damaged, another program's): moving it
     /// aside lets a fresh store start. False when the folder or the disk is the problem.
     bool damaged = false;
+    /// True when a newer version of the game wrote the file: it is left alone, not moved aside.
+    bool newer = false;
     std::string reason;
 };
 

@@ -31,6 +31,12 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& dir,
         texts.clear();
         db = SqliteDatabase::Open(file, ints, texts, &failure);
     }
+    if (!db && failure.newer) {
+        if (log)
+            log("The saved state " + file.string() + " cannot be read: " + failure.reason +
+                ". Progress made in this run will not be kept.");
+        return std::unique_ptr<SqliteStore>(new SqliteStore(std::move(log), {}, nullptr, {}, {}));
+    }
     if (!db) return InMemory(dir, failure.reason, std::move(log));
     return std::unique_ptr<SqliteStore>(
         new SqliteStore(std::move(log), file, std::move(db), std::move(ints), std::move(texts)));
