@@ -102,6 +102,11 @@ bool GameHost::Start(std::string* error) {
     return true;
 }
 
+void GameHost::Frame(float unscaledDeltaTime) {
+    runtime_->Frame(unscaledDeltaTime);
+    if (store_) store_->RetryUnsaved();
+}
+
 void GameHost::Quit() {
     if (runtime_) {
         runtime_->UnloadScene();

@@ -50,7 +50,8 @@ class GameHost {
     SqliteStore* store() const { return store_.get(); }
 
     Runtime& runtime() { return *runtime_; }
-    void Frame(float unscaledDeltaTime) { runtime_->Frame(unscaledDeltaTime); }
+    /// One frame; writes the disk refused earlier are tried again, at most once a second.
+    void Frame(float unscaledDeltaTime);
 
     /// Keeps a log listener registered while it lives; destroying it removes the listener, so nothing
     /// logs into an owner that has gone. It must not outlive its host.

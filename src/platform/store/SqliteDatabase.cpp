@@ -170,6 +170,41 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     return db;
 }
 
+bool SqliteDatabase::ReadSnapshot(const std::filesystem::path& file, KeyMap<int32_t>& ints,
+                                  KeyMap<std::string>& texts, std::string* error) {
+    // Read-only first, which still reads the write-ahead log; where even the log's index cannot be
+    // made (a full disk, a read-only folder) the file alone, as the last clean close left it.
+    const std::string immutable = "file:" + file.string() + "?immutable=1";
+    const std::pair<const char*, int> attempts[] = {
+        {file.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX},
+        {immutable.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI},
+    };
+    for (const auto& [name, flags] : attempts) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(name, &raw, flags, nullptr);
+        std::unique_ptr<SqliteDatabase> db(new SqliteDatabase(raw));
+        std::string applicationId, version;
+        if (rc == SQLITE_OK) sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA application_id", &applicationId);
+        if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA user_version", &version);
+        if (rc == SQLITE_OK &&
+            (applicationId != std::to_string(kApplicationId) || version != std::to_string(kSchemaVersion))) {
+            *error = "it is not a saved state of this version of CityDrive";
+            return false;
+        }
+        KeyMap<int32_t> readInts;
+        KeyMap<std::string> readTexts;
+        if (rc == SQLITE_OK) rc = db->Load(readInts, readTexts);
+        if (rc == SQLITE_OK) {
+            ints = std::move(readInts);
+            texts = std::move(readTexts);
+            return true;
+        }
+        *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    }
+    return false;
+}
+
 int SqliteDatabase::Prepare() {
     const std::pair<const char*, Statement*> statements[] = {
         {"INSERT INTO ints(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -243,6 +278,12 @@ bool SqliteDatabase::Commit(std::string* error) {
     std::string ignored;
     Run(rollback_.get(), &ignored);
     return false;
+}
+
+void SqliteDatabase::Rollback() {
+    if (sqlite3_get_autocommit(db_.get())) return;
+    std::string ignored;
+    Run(rollback_.get(), &ignored);
 }
 
 bool SqliteDatabase::Checkpoint(std::string* error) {
