@@ -60,7 +60,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& dir,
     const auto readOnly = [&](Trouble trouble, const std::string& reason, int lockFd) {
         std::string error;
         const bool fresh = MissingOrEmpty(file);
-        if (!fresh && !SqliteDatabase::ReadSnapshot(file, ints, texts, &error) && trouble != Trouble::OtherGame) {
+        if (!fresh && !SqliteDatabase::ReadSnapshot(file, ints, texts, &error) &&
+            trouble != Trouble::OtherGame) {
             if (log)
                 log("Cannot use the saved state " + file.string() + " (" + reason + "; reading it: " + error +
                     "). Progress made in this run will not be kept.");
