@@ -22,6 +22,7 @@ packages=(
   xvfb xauth xdotool
   xdg-utils
   librsvg2-bin desktop-file-utils appstream
+  pmccabe
 )
 
 missing=()
