@@ -21,6 +21,7 @@ packages=(
   xvfb xauth xdotool
   xdg-utils
   python3
+  cppcheck clang-tidy
 )
 
 missing=()

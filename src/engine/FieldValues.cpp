@@ -16,7 +16,7 @@ namespace {
 
 std::string Found(const json& v) {
     std::string text = v.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    if (text.size() > 60) text.replace(57, std::string::npos, "...");
     return ", found " + text;
 }
 
@@ -229,6 +229,5 @@ bool FieldValueEquals(const json& actual, const json& expected) {
     }
     return actual == expected;
 }
-
 
 }  // namespace cd
