@@ -4,8 +4,8 @@
 
 #include "core/SavedState.h"
 #include "core/SceneObject.h"
-#include "engine/ClassRegistry.h"
 #include "engine/ComponentAccess.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/FieldValues.h"
 #include "platform/app/GameHost.h"
 #include "platform/automation/ScriptArguments.h"
@@ -185,7 +185,7 @@ void SetField(ScriptSession& s, const ScriptLine& t) {
 
 void Add(ScriptSession& s, const ScriptLine& t) {
     ObjectNode* node = s.ObjectOf(t[1].text);
-    const ClassInfo* cls = ClassRegistry::Find(t[2].text);
+    const ClassInfo* cls = ComponentRegistry::Find(t[2].text);
     if (!cls) throw ScriptError{"no component class " + t[2].text + " in this build"};
     s.CurrentScene().AddComponent(node, *cls);
 }
