@@ -22,6 +22,7 @@ packages=(
   xdg-utils
   python3
   cppcheck clang-tidy
+  pmccabe
 )
 
 missing=()

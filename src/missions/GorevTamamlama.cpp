@@ -16,7 +16,7 @@ void GorevTamamla(GorevTamamlamaAlanlari& level) {
     // The unlock and the payout are one change: both reach the disk together or neither does.
     SavedState::Batch payout;
     SavedState::WriteInt(level.SonrakiGorevKoduPrefsi, level.SonrakiGorevAcikKapaliDegeri);
-    level.dahiliPara += level.ParaOdulu;
+    level.dahiliPara = SavedState::ReadInt(keys::DahiliPara) + level.ParaOdulu;
     SavedState::WriteInt(keys::DahiliPara, level.dahiliPara);
 }
 

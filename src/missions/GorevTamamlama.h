@@ -16,7 +16,7 @@ struct GorevTamamlamaAlanlari {
     SceneObject DevredekiGorevObjesi;  ///< the running level, hidden on completion
     SceneObject ArabaKontrolCanvasi;   ///< the car's on-screen controls
     SceneObject PauseMenuButonKaldir;  ///< the pause button
-    int32_t dahiliPara = 0;            ///< the coin balance read when the level started, then as last written
+    int32_t dahiliPara = 0;            ///< the coin balance read when the level started, then as completion wrote it
     int32_t ParaOdulu = 0;             ///< the level's coin reward
     std::string SonrakiGorevKoduPrefsi = std::string(keys::gorevkilit);  ///< the key completion writes
     int32_t SonrakiGorevAcikKapaliDegeri = 0;                            ///< the value written to it
@@ -39,8 +39,9 @@ struct GorevTamamlamaAlanlari {
 };
 
 /// Shows the completion panel, hides the running mission, the car's controls and the pause button,
-/// writes the next level's key and pays the reward on top of the balance the level read when it
-/// started. There is no guard: a level that completes again pays again.
+/// writes the next level's key and adds the reward to the balance as it stands, so coins earned
+/// during the level (a rewarded video from the pause panel) are kept. There is no guard: a level
+/// that completes again pays again.
 void GorevTamamla(GorevTamamlamaAlanlari& level);
 
 }  // namespace cd
