@@ -178,6 +178,9 @@ def shore():
 
 
 # ---- The six scenery groups ---------------------------------------------------------------------
+# Each group is one root object that the settings' switches show or hide as a whole (a hidden group is
+# neither drawn nor simulated). Whatever belongs to a group goes under its root: moving traffic under
+# "TrafikSistemi", the street furniture under its own group.
 
 def lamps():
     rows = []
@@ -500,6 +503,21 @@ def speed_dashboard():
         "ParaOdulu": M.reward(M.SPEED_MISSION)})]}
 
 
+def frame_rate_counter():
+    """The frames-per-second counter under the car buttons; the settings' seventh switch shows it."""
+    return obj("FPSsayaci", ui={"type": "label", "text": "", "anchor": [0, 0], "pivot": [0, 0], "pos": [32, 300],
+                                "size": [220, 52], "fontSize": 34, "color": [0, 0, 0, 0.5]},
+               components=[component("FrameRateCounter")])
+
+
+def scenery_switches():
+    """The settings' switches for the six scenery groups and the counter, read when the city starts."""
+    fields = {group: group for group in ("TrafikSistemi", "Agaclar", "Masalar", "TrafikTabelalari", "Koniler",
+                                         "SokakLambalari")}
+    fields["FPSsayaci"] = "Canvas/FPSsayaci"
+    return component("Performans", fields)
+
+
 def interface():
     full = {"type": "panel", "anchor": [0, 0, 1, 1], "size": [0, 0], "color": [0, 0, 0, 0]}
     hud = obj("Canvas", ui=full, children=[
@@ -511,6 +529,7 @@ def interface():
         obj("GorevGeriSayaci", ui=full,
             children=[label("Yazi", "Hazır ol!", [0.5, 0.4], [0, 0], [700, 160], 110, active=False)]),
         {"prefab": "DokunmatikKontroller", "name": "ArabaKontrolCanvasi", "children": [speed_dashboard()]},
+        frame_rate_counter(),
     ])
     overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}},
                 "children": [{"prefab": "GorevTamamlandiPaneli"}, {"prefab": "SureBittiPaneli"}, {"prefab": "KaybettinPaneli"}]}
@@ -531,6 +550,8 @@ def managers():
         component("GorevSecimi", fields_sec),
         component("GorevSecPark", park),
         component("GoresTespitObjKontrol", detect),
+        scenery_switches(),
+        component("Grafik", {"Kamera": "AracKamerasi"}),
     ])
 
 

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "core/SavedKeys.h"
+#include "core/SavedState.h"
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
 #include "platform/physics/BulletPhysics.h"
 #include "platform/vehicle/VehicleSystem.h"
+#include "store/StoreTestSupport.h"
 
 namespace cd::test {
 namespace {
@@ -18,7 +20,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// The test area with physics and the vehicle package, one car active.
 class TestArea {
   public:
-    explicit TestArea(int car) {
+    explicit TestArea(int car) : store_(OpenQuiet(storeDir_.path())) {
+        SavedState::Install(store_.get());  // the scene's settings read the store when it starts
         runtime_.Install();
         physics_.SetStepHook(&vehicles_);
         runtime_.physics = &physics_;
@@ -35,6 +38,7 @@ class TestArea {
     ~TestArea() {
         runtime_.UnloadScene();
         runtime_.Uninstall();
+        SavedState::Install(nullptr);
     }
     SceneObject Car(int n) {
         return SceneObject(runtime_.scene()->FindPath("Arabalar/ArabaGolf" + std::to_string(n)));
@@ -67,6 +71,8 @@ class TestArea {
     float lowestUp_ = 1.0f;  ///< the least the car's up axis pointed up
 
   private:
+    ScratchDir storeDir_;  // before the store, which it outlives
+    std::unique_ptr<SqliteStore> store_;
     Runtime runtime_;
     BulletPhysics physics_;
     VehicleSystem vehicles_;
