@@ -1,4 +1,6 @@
 // The core/ interfaces, implemented over the runtime and the loaded scene.
+#include <algorithm>
+
 #include "core/App.h"
 #include "core/Audio.h"
 #include "core/Component.h"
@@ -252,7 +254,14 @@ float ListenerVolume() {
 }
 void SetListenerVolume(float volume) {
     rt().listenerVolume = volume;
-    if (rt().audio) rt().audio->SetListenerVolume(volume);
+    if (rt().audio) rt().audio->SetListenerVolume(volume * rt().effectsVolume);
+}
+float EffectsVolume() {
+    return rt().effectsVolume;
+}
+void SetEffectsVolume(float volume) {
+    rt().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (rt().audio) rt().audio->SetListenerVolume(rt().listenerVolume * rt().effectsVolume);
 }
 
 // ---- Rendering --------------------------------------------------------------------------------------

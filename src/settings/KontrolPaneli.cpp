@@ -2,6 +2,7 @@
 
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
+#include "settings/OyunTercihleri.h"
 
 namespace cd {
 
@@ -10,6 +11,8 @@ void KontrolPaneli::Start() {
     if (SavedState::ReadInt(keys::kontrol) == 1) SetSteeringMode(kSteeringButtons);
     if (SavedState::ReadInt(keys::kontrol) == 2) SetSteeringMode(kSteeringWheel);
     if (SavedState::ReadInt(keys::kontrol) == 3) SetSteeringMode(kSteeringTilt);
+    alwaysShown = SavedState::ReadInt(keys::DokunmatikGoster) == 1;
+    controlScale = OyunTercihleri::TouchScale();
     PackageStart();
 }
 

@@ -11,7 +11,8 @@ class KontrolPaneli : public TouchControlPanel {
   public:
     static void Describe(ClassBuilder<KontrolPaneli>& c) { TouchControlPanel::DescribeFields(c); }
 
-    /// 1 touch buttons, 2 steering wheel, 3 tilt; any other value keeps the steering mode.
+    /// 1 touch buttons, 2 steering wheel, 3 tilt; any other value keeps the steering mode. The
+    /// player's touch-control preferences (shown on a desktop too, their size) come with it.
     void Start() override;
 };
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "core/SavedState.h"
+#include "store/StoreTestSupport.h"
 #include "support/EngineFixture.h"
 
 namespace cd::test {
@@ -13,11 +15,20 @@ class DrivingOverlayPrefabsTest : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        store_ = OpenQuiet(storeDir_.path());
+        SavedState::Install(store_.get());  // the panels' translated labels read the language
         for (const auto& prefab : std::filesystem::directory_iterator(
                  std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "prefabs")) {
             std::filesystem::copy_file(prefab.path(), dir_ / "scenes" / "prefabs" / prefab.path().filename());
         }
     }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        SavedState::Install(nullptr);
+    }
+
+    ScratchDir storeDir_;
+    std::unique_ptr<SqliteStore> store_;
 };
 
 TEST_F(DrivingOverlayPrefabsTest, EndOfLevelPanelsRestartOrGoBackToTheMenuThroughTheOverlay) {
