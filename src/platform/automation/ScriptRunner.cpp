@@ -10,9 +10,9 @@
 namespace cd {
 
 ScriptRunner::ScriptRunner(GameHost& host, RecordingAudio* audio, std::ostream& out)
-    : session_(host, audio, out), out_(out) {
-    host.AddLogListener([this](std::string_view line) { session_.RecordLog(line); });
-}
+    : session_(host, audio, out),
+      out_(out),
+      logListener_(host.AddLogListener([this](std::string_view line) { session_.RecordLog(line); })) {}
 
 int ScriptRunner::RunFile(const std::filesystem::path& script) {
     std::ifstream in(script, std::ios::binary);

@@ -9,11 +9,11 @@
 #include <ostream>
 #include <string_view>
 
+#include "platform/app/GameHost.h"
 #include "platform/automation/ScriptSession.h"
 
 namespace cd {
 
-class GameHost;
 class RecordingAudio;
 
 class ScriptRunner {
@@ -33,6 +33,9 @@ class ScriptRunner {
 
     ScriptSession session_;
     std::ostream& out_;
+    /// Declared last, so it is removed first: the host (its store's close included) logs nothing
+    /// into a runner that is going.
+    GameHost::LogListener logListener_;
 };
 
 }  // namespace cd
