@@ -20,8 +20,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// The test area with physics and the vehicle package, one car active.
 class TestArea {
   public:
-    explicit TestArea(int car) : store_(OpenQuiet(storeDir_.path())) {
-        SavedState::Install(store_.get());  // the scene's settings read the store when it starts
+    explicit TestArea(int car) {
+        // The scene's ads read the ads-removed flag when it is created.
+        SavedState::Install(store_.get());
         runtime_.Install();
         physics_.SetStepHook(&vehicles_);
         runtime_.physics = &physics_;
@@ -71,8 +72,8 @@ class TestArea {
     float lowestUp_ = 1.0f;  ///< the least the car's up axis pointed up
 
   private:
-    ScratchDir storeDir_;  // before the store, which it outlives
-    std::unique_ptr<SqliteStore> store_;
+    ScratchDir storeDir_;
+    std::unique_ptr<SqliteStore> store_ = OpenQuiet(storeDir_.path());
     Runtime runtime_;
     BulletPhysics physics_;
     VehicleSystem vehicles_;
