@@ -34,10 +34,15 @@ std::vector<std::string> TextsOf(const T& c) {
             c.MetinItalyanca, c.MetinFransizca, c.MetinPortekizce};
 }
 
-/// A text a player reads: it has a letter (numbers, arrows and "II" need no translation).
+std::vector<unsigned> CodePoints(const std::string& text);
+
+/// A text a player reads: it has a letter of the Latin alphabets (numbers, arrows, "‹" and "II"
+/// need no translation).
 bool HasLetter(const std::string& text) {
-    for (unsigned char c : text) {
-        if (std::isalpha(c) || c >= 0xC0) return true;
+    for (unsigned c : CodePoints(text)) {
+        if ((c < 0x80 && std::isalpha(static_cast<int>(c))) ||
+            (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7))
+            return true;
     }
     return false;
 }
