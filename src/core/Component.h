@@ -11,7 +11,7 @@
 //   Tap()              the player tapped or clicked this component's object
 //   DrawGuides()       the debug view draws its guides (only then; never part of a game frame)
 //
-// The full frame order and its guarantees are written down in engine/Scheduler.h.
+// The frame order is written down in engine/Runtime.h, the lifecycle guarantees in engine/Scene.h.
 #pragma once
 
 #include <string_view>

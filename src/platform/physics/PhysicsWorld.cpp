@@ -121,18 +121,19 @@ struct PhysicsWorld::Record {
     btRigidBody* body() const { return kind == Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
 };
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
-    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-    auto broadphase = std::make_unique<btDbvtBroadphase>();
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      // In the order the members are declared: each part is made from those before it.
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
     // A moving object's bounds in the broadphase reach this share of its half size ahead of it, so
     // that they are re-filed (a search of the broadphase's trees) only every few sub-steps instead of
     // every one: hundreds of walkers and traffic cars move all the time.
-    broadphase->m_prediction = 1.0f;
-    broadphase_ = std::move(broadphase);
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get());
+    static_cast<btDbvtBroadphase*>(broadphase_.get())->m_prediction = 1.0f;
     world_->setGravity(btVector3(0, -9.81f, 0));
     // Static colliders never move by themselves: their bounds are updated only when code moves them.
     world_->setForceUpdateAllAabbs(false);
