@@ -189,6 +189,8 @@ namespace {
 // Traffic follows its loops for a minute of free drive: every car keeps moving, and no two ever come
 // nearer than a car's length and a half, at corners and crossings included.
 TEST_F(SehirSceneTest, TrafficNeverMeetsOtherTraffic) {
+    // Free drive shows traffic as the player's scenery switch says; a first start turns it on.
+    SavedState::WriteInt(keys::TrafikSistemi, 1);
     Scene& s = LoadIn(0, 0, 0, 0);
     const std::vector<ObjectNode*> cars = TrafficCars(s);
     ASSERT_GE(cars.size(), 100u);
