@@ -195,6 +195,7 @@ TEST_F(SehirSceneTest, TrafficNeverMeetsOtherTraffic) {
     const std::vector<ObjectNode*> cars = TrafficCars(s);
     ASSERT_GE(cars.size(), 100u);
     std::vector<Vec3> start;
+    start.reserve(cars.size());
     for (ObjectNode* car : cars)
         start.push_back(WorldPosition(car));
     float nearest = 1e9f;
