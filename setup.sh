@@ -20,6 +20,7 @@ packages=(
   libbullet-dev
   xvfb xauth xdotool
   xdg-utils
+  pmccabe
 )
 
 missing=()
