@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/BoundedJson.h"
 #include "engine/FieldValues.h"
 
 namespace cd {
@@ -9,6 +10,17 @@ namespace cd {
 using nlohmann::json;
 
 namespace {
+
+/// Lists and objects in a script's values nest no deeper than a scene file's may.
+constexpr size_t kMaxValueDepth = 100;
+
+json ParseValue(const std::string& text) {
+    JsonRefusal refusal;
+    json value = ParseBoundedJson(text, kMaxValueDepth, &refusal);
+    if (value.is_discarded() && refusal.kind != JsonRefusal::Kind::Syntax)
+        throw ScriptError{Describe(refusal, kMaxValueDepth)};
+    return value;
+}
 
 bool ParseDouble(const std::string& text, double* value) {
     if (text.empty()) return false;
@@ -66,7 +78,7 @@ json ScriptArguments::FieldValue() {
         std::string text = t_[at_++].text;
         return text;
     }
-    json literal = json::parse(t_[at_].text, nullptr, false);
+    json literal = ParseValue(t_[at_].text);
     if (!literal.is_discarded()) {
         if (literal.is_number()) return Number();
         ++at_;
@@ -79,7 +91,7 @@ json ScriptArguments::FieldValue() {
             joined += (t_[at_].quoted ? Quoted(t_[at_].text) : t_[at_].text) + " ";
             if (t_[at_++].text.back() == ']') break;
         }
-        json list = json::parse(joined, nullptr, false);
+        json list = ParseValue(joined);
         if (list.is_discarded()) throw ScriptError{"cannot read the list " + joined};
         return list;
     }
