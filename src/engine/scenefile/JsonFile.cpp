@@ -10,39 +10,50 @@ namespace cd {
 
 namespace {
 
+bool IsList(const std::vector<JsonStep>& path, size_t at) {
+    return at < path.size() && path[at].list;
+}
+bool IsObject(const std::vector<JsonStep>& path, size_t at) {
+    return at < path.size() && !path[at].list;
+}
+
+/// The path of the scene object that step `*at` is in, following "children" down as far as the
+/// steps go; `*at` ends at the step of the deepest object.
+std::string ObjectPathFrom(const std::vector<JsonStep>& path, size_t* at) {
+    std::string object;
+    for (size_t i = *at;; i += 2) {
+        const JsonStep& o = path[i];
+        object = JoinPath(object, !o.name.empty() ? o.name : !o.prefab.empty() ? "(" + o.prefab + ")" : "?");
+        *at = i;
+        if (o.at != "children" || !IsList(path, i + 1) || !IsObject(path, i + 2)) return object;
+    }
+}
+
+/// The field that the steps from `at` name, a component's field as "Class.Field" the way the readers
+/// name it. `wholeField`: the field ends before its first list position (a hundred "[0]" tell nothing).
+std::string FieldFrom(const std::vector<JsonStep>& path, size_t at, bool inObject, bool wholeField) {
+    std::string field;
+    if (inObject && path[at].at == "components" && IsList(path, at + 1) && IsObject(path, at + 2) &&
+        path[at + 2].at == "fields" && !path[at + 2].cls.empty() && IsObject(path, at + 3)) {
+        field = path[at + 2].cls + "." + path[at + 3].at;
+        at += 4;
+    }
+    for (; at < path.size() && !(wholeField && path[at].list && !field.empty()); ++at)
+        field += path[at].list ? "[" + path[at].at + "]" : (field.empty() ? "" : ".") + path[at].at;
+    return field;
+}
+
 /// The object and field of a scene or prefab file that a refused value lies in, from the lists and
-/// objects around it: objects are found through "objects" (a scene's top level) and "children", and
-/// a component's field is named "Class.Field" as the readers name it. `wholeField`: the field ends
-/// before its first list position (a hundred "[0]" tell nothing).
+/// objects around it: objects are found through "objects" (a scene's top level) and "children".
 std::pair<std::string, std::string> PlaceOf(const std::vector<JsonStep>& path, bool sceneFile,
                                             bool wholeField) {
-    auto isList = [&](size_t at) { return at < path.size() && path[at].list; };
-    auto isObject = [&](size_t at) { return at < path.size() && !path[at].list; };
     // A scene's objects are two steps down ({"objects": [{...}]}), a prefab's root is the top.
-    size_t i = 0;
-    const bool inObjects = !sceneFile || (isObject(0) && path[0].at == "objects" && isList(1) && isObject(2));
-    std::string object;
-    if (inObjects) {
-        i = sceneFile ? 2 : 0;
-        for (;;) {
-            const JsonStep& o = path[i];
-            object = JoinPath(object, !o.name.empty()     ? o.name
-                                      : !o.prefab.empty() ? "(" + o.prefab + ")"
-                                                          : "?");
-            if (o.at != "children" || !isList(i + 1) || !isObject(i + 2)) break;
-            i += 2;
-        }
-    }
-    std::string field;
-    size_t s = i;
-    if (inObjects && path[i].at == "components" && isList(i + 1) && isObject(i + 2) &&
-        path[i + 2].at == "fields" && !path[i + 2].cls.empty() && isObject(i + 3)) {
-        field = path[i + 2].cls + "." + path[i + 3].at;
-        s = i + 4;
-    }
-    for (; s < path.size() && !(wholeField && path[s].list && !field.empty()); ++s)
-        field += path[s].list ? "[" + path[s].at + "]" : (field.empty() ? "" : ".") + path[s].at;
-    return {object, field};
+    const bool inObject =
+        sceneFile ? IsObject(path, 0) && path[0].at == "objects" && IsList(path, 1) && IsObject(path, 2)
+                  : IsObject(path, 0);
+    size_t at = sceneFile && inObject ? 2 : 0;
+    const std::string object = inObject ? ObjectPathFrom(path, &at) : "";
+    return {object, FieldFrom(path, at, inObject, wholeField)};
 }
 
 }  // namespace

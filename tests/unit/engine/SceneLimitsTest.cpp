@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "support/EngineFixture.h"
@@ -120,6 +121,24 @@ TEST_F(SceneLimitsTest, ABackgroundLoadOfAHostileSceneReportsItAndTheSceneStays)
         named = named || line.find("field \"Probe.waitSeconds\": the number 1e400 is out of range") !=
                              std::string::npos;
     EXPECT_TRUE(named);
+}
+
+TEST_F(SceneLimitsTest, ANumberBeyondADoubleInAPrefabFileIsNamedInsideTheInstance) {
+    Load(R"({"objects": [{"name": "Before"}]})", "Good");
+    std::ofstream(dir_ / "scenes" / "prefabs" / "Kutu.json") << R"({"name": "Kutu", "children": [
+        {"name": "Kapak", "scale": [1, 1, 1e999]}]})";
+    WriteScene("Bad", R"({"objects": [{"name": "Depo", "children": [{"prefab": "Kutu", "name": "K1"}]}]})");
+    std::string error;
+    EXPECT_FALSE(runtime_.LoadSceneNow("Bad", &error));
+    EXPECT_NE(error.find("object \"Depo/K1\", field \"prefab\": prefab file Kutu.json, object \"Kutu/Kapak\", "
+                         "field \"scale[2]\": the number 1e999 is out of range"),
+              std::string::npos)
+        << error;
+    // A prefab file that is one number beyond a double names no place inside it.
+    std::ofstream(dir_ / "scenes" / "prefabs" / "Kutu.json") << "-1e999";
+    EXPECT_FALSE(runtime_.LoadSceneNow("Bad", &error));
+    EXPECT_NE(error.find("prefab file Kutu.json, object \"\", field \"\": the number -1e999"), std::string::npos)
+        << error;
 }
 
 TEST_F(SceneLimitsTest, TheLimitsLeaveRoomForDeepAndLargeScenes) {
