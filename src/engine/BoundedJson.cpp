@@ -1,5 +1,8 @@
 #include "engine/BoundedJson.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace cd {
 
 using nlohmann::json;
@@ -10,15 +13,21 @@ namespace {
 /// a refusal can say where it is.
 class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
   public:
-    BoundedBuilder(json& root, size_t maxDepth, JsonRefusal* refusal)
-        : json_sax_dom_parser(root, false), maxDepth_(maxDepth), refusal_(refusal) {}
+    BoundedBuilder(json& root, size_t maxDepth, JsonRefusal* refusal, double largest)
+        : json_sax_dom_parser(root, false), maxDepth_(maxDepth), largest_(largest), refusal_(refusal) {}
 
     bool null() { return Value() && json_sax_dom_parser::null(); }
     bool boolean(bool v) { return Value() && json_sax_dom_parser::boolean(v); }
     bool number_integer(number_integer_t v) { return Value() && json_sax_dom_parser::number_integer(v); }
     bool number_unsigned(number_unsigned_t v) { return Value() && json_sax_dom_parser::number_unsigned(v); }
     bool number_float(number_float_t v, const string_t& s) {
-        return Value() && json_sax_dom_parser::number_float(v, s);
+        Value();
+        if (std::abs(v) > largest_) {
+            Refuse(JsonRefusal::Kind::NumberOutOfRange, 0);
+            refusal_->token = s;
+            return false;
+        }
+        return json_sax_dom_parser::number_float(v, s);
     }
     bool string(string_t& v) {
         Value();
@@ -81,6 +90,7 @@ class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
     void Refuse(JsonRefusal::Kind kind, size_t byte) {
         refusal_->kind = kind;
         refusal_->byte = byte;
+        refusal_->largest = largest_;
         refusal_->path.clear();
         for (const Frame& f : frames_)
             refusal_->path.push_back(
@@ -88,15 +98,22 @@ class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
     }
 
     size_t maxDepth_;
+    double largest_;
     JsonRefusal* refusal_;
     std::vector<Frame> frames_;
 };
 
+std::string Written(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2g", value);
+    return buffer;
+}
+
 }  // namespace
 
-json ParseBoundedJson(std::string_view text, size_t maxDepth, JsonRefusal* refusal) {
+json ParseBoundedJson(std::string_view text, size_t maxDepth, JsonRefusal* refusal, double largest) {
     json root;
-    BoundedBuilder builder(root, maxDepth, refusal);
+    BoundedBuilder builder(root, maxDepth, refusal, largest);
     if (!json::sax_parse(text.begin(), text.end(), &builder)) return json(json::value_t::discarded);
     return root;
 }
@@ -117,7 +134,8 @@ std::string LineAndColumn(std::string_view text, size_t byte) {
 std::string Describe(const JsonRefusal& refusal, size_t maxDepth) {
     switch (refusal.kind) {
         case JsonRefusal::Kind::NumberOutOfRange:
-            return "the number " + refusal.token + " is out of range (numbers go up to about 1.8e308)";
+            return "the number " + refusal.token + " is out of range (numbers go up to about " +
+                   Written(refusal.largest) + ")";
         case JsonRefusal::Kind::TooDeep:
             return "lists and objects nest deeper than " + std::to_string(maxDepth) + " levels";
         case JsonRefusal::Kind::Syntax:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -23,14 +24,17 @@ struct JsonStep {
 struct JsonRefusal {
     enum class Kind { Syntax, NumberOutOfRange, TooDeep };
     Kind kind = Kind::Syntax;
-    size_t byte = 0;    ///< offset at which the parser stopped (not known for TooDeep)
-    std::string token;  ///< the number, for NumberOutOfRange
+    size_t byte = 0;     ///< offset at which the parser stopped; 0 when not known (TooDeep, above `largest`)
+    std::string token;   ///< the number, for NumberOutOfRange
+    double largest = 0;  ///< the largest magnitude taken, for NumberOutOfRange
     std::vector<JsonStep> path;
 };
 
 /// The JSON of `text`, or a discarded value with `refusal` filled in when it is malformed, holds a
-/// number beyond a double's range, or nests lists and objects deeper than `maxDepth`.
-nlohmann::json ParseBoundedJson(std::string_view text, size_t maxDepth, JsonRefusal* refusal);
+/// number beyond a double's range or of a magnitude above `largest` (a float's, for values that
+/// become floats), or nests lists and objects deeper than `maxDepth`.
+nlohmann::json ParseBoundedJson(std::string_view text, size_t maxDepth, JsonRefusal* refusal,
+                                double largest = std::numeric_limits<double>::max());
 
 /// "line L, column C" of a byte offset in `text`, counted from 1.
 std::string LineAndColumn(std::string_view text, size_t byte);

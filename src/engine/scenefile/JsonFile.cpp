@@ -70,7 +70,8 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path, const Where& wher
     buffer << in.rdbuf();
     const std::string text = buffer.str();
     JsonRefusal refusal;
-    nlohmann::json doc = ParseBoundedJson(text, kMaxJsonDepth, &refusal);
+    // Numbers become floats: one beyond a float's range would be cut to infinity (undefined, in C++).
+    nlohmann::json doc = ParseBoundedJson(text, kMaxJsonDepth, &refusal, std::numeric_limits<float>::max());
     if (!doc.is_discarded()) return doc;
     const std::string inPrefab = sceneFile ? "" : " in prefab file " + path.filename().string();
     if (refusal.kind == JsonRefusal::Kind::Syntax) {
@@ -78,9 +79,7 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path, const Where& wher
                                                  LineAndColumn(text, refusal.byte));
     }
     const auto [object, field] = PlaceOf(refusal.path, sceneFile, refusal.kind == JsonRefusal::Kind::TooDeep);
-    const std::string at = refusal.kind == JsonRefusal::Kind::NumberOutOfRange
-                               ? " (" + LineAndColumn(text, refusal.byte) + ")"
-                               : "";
+    const std::string at = refusal.byte > 0 ? " (" + LineAndColumn(text, refusal.byte) + ")" : "";
     const std::string what = Describe(refusal, kMaxJsonDepth) + at;
     if (sceneFile) Where{where.file, object, field}.Fail(what);
     // A prefab's place is told inside the instance's: the template is not an object of the scene.

@@ -1,6 +1,8 @@
 #include "engine/scenefile/PrefabExpander.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/JsonShapes.h"
 #include "engine/ObjectPath.h"
@@ -191,8 +193,12 @@ void PrefabExpander::Repeat(json&& obj, const std::string& parentPath, json& out
                 if (!copy.contains("position")) copy["position"] = json::array({0, 0, 0});
                 json& position = copy["position"];
                 if (!IsNumberArray(position, 3)) At(here, "position").Fail("expected [x, y, z]");
-                for (int a = 0; a < 3; ++a)
+                for (int a = 0; a < 3; ++a) {
                     position[a] = position[a].get<double>() + (n - 1) * step[a].get<double>();
+                    if (std::abs(position[a].get<double>()) > std::numeric_limits<float>::max())
+                        At(here, "step")
+                            .Fail("moves copy " + std::to_string(n) + " beyond the range of a number");
+                }
             }
             SpendValues(copy, here, "repeat");
             out.push_back(std::move(copy));

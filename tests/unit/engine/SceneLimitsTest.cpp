@@ -59,7 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "A", "position": [0,
                          -2E+999, 0]}]})",
             "object \"A\", field \"position[1]\": the number -2E+999 is out of range (numbers go up to "
-            "about 1.8e308) (line 2, column 32)"},
+            "about 3.4e+38) (line 2, column 32)"},
+        HostileScene{
+            "number beyond a float in a position",
+            R"({"objects": [{"name": "A", "position": [0, 1e300, 0]}]})",
+            "object \"A\", field \"position[1]\": the number 1e300 is out of range (numbers go up to about "
+            "3.4e+38)"},
+        HostileScene{"a step beyond a float",
+                     R"({"objects": [{"name": "R{n}", "repeat": 3, "step": [3e38, 0, 0]}]})",
+                     "object \"R{n}\", field \"step\": moves copy 3 beyond the range of a number"},
         HostileScene{"number beyond a double in a material",
                      R"({"materials": {"M": {"color": [1e400, 0, 0]}}, "objects": []})",
                      "field \"materials.M.color[0]\": the number 1e400 is out of range"},
@@ -130,14 +138,16 @@ TEST_F(SceneLimitsTest, ANumberBeyondADoubleInAPrefabFileIsNamedInsideTheInstanc
     WriteScene("Bad", R"({"objects": [{"name": "Depo", "children": [{"prefab": "Kutu", "name": "K1"}]}]})");
     std::string error;
     EXPECT_FALSE(runtime_.LoadSceneNow("Bad", &error));
-    EXPECT_NE(error.find("object \"Depo/K1\", field \"prefab\": prefab file Kutu.json, object \"Kutu/Kapak\", "
-                         "field \"scale[2]\": the number 1e999 is out of range"),
-              std::string::npos)
+    EXPECT_NE(
+        error.find("object \"Depo/K1\", field \"prefab\": prefab file Kutu.json, object \"Kutu/Kapak\", "
+                   "field \"scale[2]\": the number 1e999 is out of range"),
+        std::string::npos)
         << error;
     // A prefab file that is one number beyond a double names no place inside it.
     std::ofstream(dir_ / "scenes" / "prefabs" / "Kutu.json") << "-1e999";
     EXPECT_FALSE(runtime_.LoadSceneNow("Bad", &error));
-    EXPECT_NE(error.find("prefab file Kutu.json, object \"\", field \"\": the number -1e999"), std::string::npos)
+    EXPECT_NE(error.find("prefab file Kutu.json, object \"\", field \"\": the number -1e999"),
+              std::string::npos)
         << error;
 }
 
