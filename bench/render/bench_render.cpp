@@ -6,6 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/citydrive_bench_render
 //   ... citydrive_bench_render --pictures DIR   also writes DIR/{city,synthetic_city}_quality_N.png
 //                                                of levels 0, 3 and 5 at their presets' far clip
+//   ... citydrive_bench_render --cars DIR       writes portraits of the eight cars and exits
 //
 // "Level" runs hold the far clipping distance at 700 m to compare the levels alone; "Preset" runs
 // use the game's presets (low: level 0 and 100 m, medium: 3 and 200 m, high: 5 and 700 m), as the
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "CarPortraits.h"
 #include "SyntheticCity.h"
 #include "platform/app/GameHost.h"
 #include "platform/physics/BulletPhysics.h"
@@ -71,7 +73,11 @@ bool OpenDisplay(Display& d) {
         [](std::string_view line) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
-    d.renderer = std::make_unique<SceneRenderer>(*d.textures);
+    d.renderer = std::make_unique<SceneRenderer>(
+        *d.textures, std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets/models",
+        [](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
     std::string error;
     if (!d.renderer->Init(&error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -174,11 +180,13 @@ void WritePictures(const std::filesystem::path& dir) {
 }  // namespace cd::bench
 
 int main(int argc, char** argv) {
-    std::filesystem::path pictures;
+    std::filesystem::path pictures, cars;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pictures") == 0 && i + 1 < argc) {
             pictures = argv[++i];
+        } else if (std::strcmp(argv[i], "--cars") == 0 && i + 1 < argc) {
+            cars = argv[++i];
         } else {
             rest.push_back(argv[i]);
         }
@@ -195,6 +203,13 @@ int main(int argc, char** argv) {
     std::printf("synthetic city: %d meshes; the game's city: %d meshes shown\n", display.counts.objects,
                 cd::bench::MeshCount(*display.game->runtime().scene()));
     if (!pictures.empty()) cd::bench::WritePictures(pictures);
+    if (!cars.empty()) {
+        const bool written = cd::bench::WriteCarPortraits(*display.game, *display.renderer, {800, 450}, cars);
+        display.game.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(display.saveDir, ec);
+        return written ? 0 : 1;
+    }
     int count = static_cast<int>(rest.size());
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();

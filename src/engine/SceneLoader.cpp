@@ -13,6 +13,7 @@
 #include "engine/ClassRegistry.h"
 #include "engine/ComponentAccess.h"
 #include "engine/FieldValues.h"
+#include "engine/ModelMeshes.h"
 #include "engine/SceneList.h"
 
 namespace cd {
@@ -362,9 +363,19 @@ class Reader {
             {"sphere", MeshShape::Sphere}, {"cone", MeshShape::Cone},   {"capsule", MeshShape::Capsule},
             {"wedge", MeshShape::Wedge}};
         MeshPart mesh;
+        std::string model, node;
         for (const auto& [key, value] : Object(v, path, "mesh").items()) {
             std::string where = "mesh." + key;
-            if (key == "shape") {
+            if (key == "model" || key == "node") {
+                std::string& name = key == "model" ? model : node;
+                name = Text(value, path, where);
+                if (!IsAssetName(name))
+                    Fail(path, where,
+                         "a model or node name is letters, digits, '_' and '-', found " + Shown(value));
+            } else if (key == "text") {
+                mesh.textSurface = true;
+                mesh.text = Text(value, path, where);
+            } else if (key == "shape") {
                 auto it = shapes.find(Text(value, path, where));
                 if (it == shapes.end()) Fail(path, where, "unknown shape " + Shown(value));
                 mesh.shape = it->second;
@@ -381,6 +392,10 @@ class Reader {
                 Fail(path, where, "unknown key");
             }
         }
+        if (model.empty() != node.empty())
+            Fail(path, model.empty() ? "mesh.model" : "mesh.node",
+                 "a model mesh names both its model and its node");
+        if (!model.empty()) mesh.model = ModelMeshId(model, node);
         data.mesh = mesh;
     }
 
@@ -664,11 +679,12 @@ class Reader {
                  "\"" + ref + "\" names " + std::to_string(it->second.size()) +
                      " objects; give them different names");
         const ObjectData* target = it->second.front();
-        const bool isText = target->widget && (target->widget->type == WidgetType::Label ||
-                                               target->widget->type == WidgetType::Input ||
-                                               target->widget->type == WidgetType::Button);
+        const bool isText = (target->widget && (target->widget->type == WidgetType::Label ||
+                                                target->widget->type == WidgetType::Input ||
+                                                target->widget->type == WidgetType::Button)) ||
+                            (target->mesh && target->mesh->textSurface);
         if (kind == FieldKind::Label && !isText)
-            Fail(from, where, "\"" + ref + "\" has no label or input field");
+            Fail(from, where, "\"" + ref + "\" has no label, input field or text surface");
         if (kind == FieldKind::Slider && !(target->widget && (target->widget->type == WidgetType::Slider ||
                                                               target->widget->type == WidgetType::Gauge))) {
             Fail(from, where, "\"" + ref + "\" has no slider or gauge");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/SavedState.h"
+#include "core/Ui.h"
 #include "engine/ComponentAccess.h"
 #include "engine/FieldValues.h"
 #include "engine/TransformMath.h"
@@ -443,12 +444,14 @@ void ScriptRunner::Execute(const std::vector<Token>& t) {
         Need(t, 4, "set field REF.Field VALUE");
         Resolved r = Ref(t[2].text);
         if (r.kind != Resolved::Kind::Value) throw ScriptError{t[2].text + " is not a field"};
-        if (r.field->kind == FieldKind::Event) throw ScriptError{"bindings are set in the scene file, not by scripts"};
+        if (r.field->kind == FieldKind::Event)
+            throw ScriptError{"bindings are set in the scene file, not by scripts"};
         size_t at = 3;
         json value = FieldValueFor(*r.field, t, at);
         const std::string problem = CheckFieldValue(r.field->kind, value);
         if (!problem.empty()) throw ScriptError{t[2].text + ": " + problem};
-        if (IsReferenceKind(r.field->kind) && value.is_string() && !CurrentScene().FindPath(value.get<std::string>())) {
+        if (IsReferenceKind(r.field->kind) && value.is_string() &&
+            !CurrentScene().FindPath(value.get<std::string>())) {
             throw ScriptError{t[2].text + ": no object at " + value.get<std::string>()};
         }
         AssignField(*r.component, *r.field, value, CurrentScene(), host_.runtime().assets());
@@ -515,10 +518,11 @@ void ScriptRunner::Expect(const std::vector<Token>& t) {
     } else if (what == "label") {
         Need(t, 4, "expect label REF \"TEXT\"");
         ObjectNode* node = ObjectOf(t[2].text);
-        if (!node->widget) throw ScriptError{t[2].text + " has no label or input field"};
+        const TextLabel label(node);
+        if (!label.IsSet()) throw ScriptError{t[2].text + " has no label, input field or text surface"};
         size_t at = 3;
         const std::string expected = Text(t, at);
-        Check(node->widget->text == expected, shown, Quote(node->widget->text));
+        Check(label.text() == expected, shown, Quote(label.text()));
     } else if (what == "field") {
         Need(t, 4, "expect field REF.Field VALUE");
         Resolved r = Ref(t[2].text);

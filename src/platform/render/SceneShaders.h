@@ -23,6 +23,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vLight;
+out vec2 vUv;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -32,6 +33,7 @@ void main() {
     vNormal = mat3(model) * (aNormal / axes);
     vWorld = world.xyz;
     vColor = aColor;
+    vUv = aUv;
     vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -44,6 +46,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLight;
+in vec2 vUv;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -57,6 +60,7 @@ uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 uniform int uTextured;
 uniform sampler2D uTexture;
+uniform float uEmissive;
 out vec4 fragColor;
 
 float Shadow(float facing) {
@@ -80,6 +84,8 @@ void main() {
         vec3 a = abs(n);
         vec2 uv = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
         base *= texture(uTexture, uv * 0.25);
+    } else if (uTextured == 2) {
+        base *= texture(uTexture, vUv);
     }
     float facing = dot(n, uSunDirection);
     float lit = max(facing, 0.0);
@@ -89,6 +95,8 @@ void main() {
     vec3 toEye = normalize(uEye - vWorld);
     vec3 halfway = normalize(toEye + uSunDirection);
     color += uSunColor * pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 * shadow * step(0.0, facing);
+    // Lamps glow at their own colour, brighter than anything the sun lights.
+    color = mix(color, base.rgb * 1.6, uEmissive);
     float distance = length(vWorld - uEye);
     float fog = clamp((distance - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * (2.0 - fog)), base.a);
