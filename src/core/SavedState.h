@@ -18,7 +18,8 @@ class KeyValueStore {
   public:
     virtual ~KeyValueStore() = default;
     virtual int32_t ReadInt(std::string_view key) const = 0;
-    /// The returned reference stays valid until the same key is written again.
+    /// The returned text belongs to the reading thread: it stays valid and unchanged until that thread
+    /// reads the same key again, whatever any thread writes meanwhile.
     virtual const std::string& ReadText(std::string_view key) const = 0;
     virtual void WriteInt(std::string_view key, int32_t value) = 0;
     virtual void WriteText(std::string_view key, std::string_view value) = 0;

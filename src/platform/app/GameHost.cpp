@@ -31,13 +31,38 @@ void GameHost::WriteLine(std::string_view line) {
         logFile_.put('\n');
         logFile_.flush();
     }
-    for (auto& listener : listeners_)
+    for (auto& [id, listener] : listeners_)
         listener(line);
 }
 
-void GameHost::AddLogListener(std::function<void(std::string_view)> listener) {
+GameHost::LogListener GameHost::AddLogListener(std::function<void(std::string_view)> listener) {
     std::lock_guard lock(logMutex_);
-    listeners_.push_back(std::move(listener));
+    const int id = nextListenerId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return LogListener(this, id);
+}
+
+GameHost::LogListener::LogListener(LogListener&& other) noexcept
+    : host_(std::exchange(other.host_, nullptr)), id_(other.id_) {}
+
+GameHost::LogListener& GameHost::LogListener::operator=(LogListener&& other) noexcept {
+    if (this != &other) {
+        Remove();
+        host_ = std::exchange(other.host_, nullptr);
+        id_ = other.id_;
+    }
+    return *this;
+}
+
+GameHost::LogListener::~LogListener() {
+    Remove();
+}
+
+void GameHost::LogListener::Remove() {
+    if (!host_) return;
+    std::lock_guard lock(host_->logMutex_);
+    std::erase_if(host_->listeners_, [this](const auto& entry) { return entry.first == id_; });
+    host_ = nullptr;
 }
 
 void GameHost::Report(std::string_view message) {

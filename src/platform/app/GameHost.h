@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -51,8 +52,26 @@ class GameHost {
     Runtime& runtime() { return *runtime_; }
     void Frame(float unscaledDeltaTime) { runtime_->Frame(unscaledDeltaTime); }
 
-    /// Called with every log line, for as long as the host lives (across restarts).
-    void AddLogListener(std::function<void(std::string_view)> listener);
+    /// Keeps a log listener registered while it lives; destroying it removes the listener, so nothing
+    /// logs into an owner that has gone. It must not outlive its host.
+    class LogListener {
+      public:
+        LogListener() = default;
+        LogListener(LogListener&& other) noexcept;
+        LogListener& operator=(LogListener&& other) noexcept;
+        ~LogListener();
+
+      private:
+        friend class GameHost;
+        LogListener(GameHost* host, int id) : host_(host), id_(id) {}
+        void Remove();
+        GameHost* host_ = nullptr;
+        int id_ = 0;
+    };
+
+    /// `listener` is called with every log line (across restarts) for as long as the returned
+    /// LogListener lives.
+    [[nodiscard]] LogListener AddLogListener(std::function<void(std::string_view)> listener);
     /// Writes an English platform message to the log (store, configuration, scene errors).
     void Report(std::string_view message);
 
@@ -64,7 +83,8 @@ class GameHost {
     std::unique_ptr<SqliteStore> store_;
     std::mutex logMutex_;
     std::ofstream logFile_;
-    std::vector<std::function<void(std::string_view)>> listeners_;
+    std::vector<std::pair<int, std::function<void(std::string_view)>>> listeners_;  // by id
+    int nextListenerId_ = 1;
 };
 
 }  // namespace cd

@@ -64,9 +64,28 @@ int32_t SqliteStore::ReadInt(std::string_view key) const {
 }
 
 const std::string& SqliteStore::ReadText(std::string_view key) const {
-    std::lock_guard cache(cacheLock_);
-    const auto it = texts_.find(key);
-    return it == texts_.end() ? noText_ : it->second;
+    // The reader gets its own thread's copy of the value: a write, on any thread, replaces the store's
+    // string and never the one a reader holds. Each key's copy is made once per thread and then
+    // reassigned in place, so reading a key every frame allocates nothing once its value has fitted.
+    thread_local KeyMap<std::string> copies;
+    auto copy = copies.find(key);
+    for (;;) {
+        size_t size = 0;
+        {
+            std::lock_guard cache(cacheLock_);
+            const auto it = texts_.find(key);
+            if (it == texts_.end()) return noText_;
+            if (copy != copies.end() && copy->second.capacity() >= it->second.size()) {
+                copy->second.assign(it->second);
+                return copy->second;
+            }
+            size = it->second.size();
+        }
+        // The first read of the key on this thread, or a longer value than before: room is made
+        // outside the spinlock, so no allocation keeps the main loop's reads waiting.
+        if (copy == copies.end()) copy = copies.emplace(key, std::string()).first;
+        copy->second.reserve(size);
+    }
 }
 
 void SqliteStore::WriteInt(std::string_view key, int32_t value) {

@@ -3,9 +3,10 @@
 //
 // Writes go to the file first and then to memory, one at a time under a disk mutex, so the file and
 // the memory copy agree on the last write of every key whichever thread made it. Reads take only a
-// spinlock that no disk work ever holds. A batch holds the disk mutex from its first BeginBatch to
-// its last EndBatch: another thread's write waits until the batch has committed rather than slip into
-// a transaction it cannot see end.
+// spinlock that no disk work ever holds; a text is read into the reading thread's own copy, so no
+// other thread's write can change or free what a reader holds. A batch holds the disk mutex from its first
+// BeginBatch to its last EndBatch: another thread's write waits until the batch has committed rather than
+// slip into a transaction it cannot see end.
 #pragma once
 
 #include <cstdint>

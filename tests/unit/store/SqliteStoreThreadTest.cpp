@@ -71,5 +71,35 @@ TEST(SqliteStoreThreads, TwoWritersLoseNothing) {
     EXPECT_EQ(reopened->ReadText("shared"), shared);
 }
 
+// A text the main loop reads, and holds for a while, as the ad SDK's thread writes the same key: the
+// text held must stay one whole written value, unchanged. Two lengths, both on the heap, so a read
+// through a replaced or freed string shows as a wrong size or wrong letters (and as a use after free
+// under AddressSanitizer).
+TEST(SqliteStoreThreads, TextHeldByAReaderSurvivesAnotherThreadsWrite) {
+    ScratchDir dir;
+    auto store = OpenQuiet(dir.path());
+    const std::string values[] = {std::string(40, 'x'), std::string(700, 'y')};
+    store->WriteText("oyuncuadi", values[0]);
+    std::atomic<bool> writing = true;
+    std::thread ads([&] {
+        // One batch: memory takes every write at once, the file one commit at the end.
+        store->BeginBatch();
+        for (int i = 0; i < 20000; ++i)
+            store->WriteText("oyuncuadi", values[i % 2]);
+        store->EndBatch();
+        writing = false;
+    });
+    int reads = 0, wrong = 0;
+    while (writing || reads < 1000) {
+        const std::string& held = store->ReadText("oyuncuadi");
+        const int which = held == values[0] ? 0 : (held == values[1] ? 1 : -1);
+        std::this_thread::yield();  // the writer runs while the text is held
+        wrong += which < 0 || held != values[which];
+        ++reads;
+    }
+    ads.join();
+    EXPECT_EQ(wrong, 0) << "of " << reads << " reads";
+}
+
 }  // namespace
 }  // namespace cd::test

@@ -1,0 +1,110 @@
+#include "platform/automation/ScriptArguments.h"
+
+#include <cstdlib>
+
+#include "engine/FieldValues.h"
+
+namespace cd {
+
+using nlohmann::json;
+
+namespace {
+
+bool ParseDouble(const std::string& text, double* value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    *value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+}  // namespace
+
+double ScriptArguments::Term(const Token& token) {
+    double v = 0;
+    if (!token.quoted && ParseDouble(token.text, &v)) return v;
+    if (token.quoted) throw ScriptError{"expected a number, found " + Quoted(token.text)};
+    Resolved r = session_.Ref(token.text);
+    if (r.kind != Resolved::Kind::Value || !r.value.is_number()) {
+        throw ScriptError{token.text + " does not hold a number"};
+    }
+    return r.value.get<double>();
+}
+
+double ScriptArguments::Number() {
+    if (at_ >= t_.size()) throw ScriptError{"expected a number"};
+    double value = Term(t_[at_++]);
+    while (at_ + 1 < t_.size() && !t_[at_].quoted && (t_[at_].text == "+" || t_[at_].text == "-")) {
+        const bool plus = t_[at_].text == "+";
+        at_ += 1;
+        double operand = Term(t_[at_++]);
+        value = plus ? value + operand : value - operand;
+    }
+    return value;
+}
+
+Vec3 ScriptArguments::Vector() {
+    // One at a time: the three would be read in an unspecified order as arguments of one call.
+    const double x = Number();
+    const double y = Number();
+    const double z = Number();
+    return Vec3(x, y, z);
+}
+
+std::string ScriptArguments::Text() {
+    if (at_ >= t_.size()) throw ScriptError{"expected a text in double quotes"};
+    const Token& token = t_[at_++];
+    if (token.quoted) return token.text;
+    Resolved r = session_.Ref(token.text);
+    if (r.kind != Resolved::Kind::Value || !r.value.is_string())
+        throw ScriptError{token.text + " does not hold a text"};
+    return r.value.get<std::string>();
+}
+
+json ScriptArguments::FieldValue() {
+    if (at_ >= t_.size()) throw ScriptError{"expected a value"};
+    if (t_[at_].quoted) {
+        std::string text = t_[at_++].text;
+        return text;
+    }
+    json literal = json::parse(t_[at_].text, nullptr, false);
+    if (!literal.is_discarded()) {
+        if (literal.is_number()) return Number();
+        ++at_;
+        return literal;
+    }
+    // Lists are written like the scene files: [1, 2, 3] may span several words.
+    if (t_[at_].text.front() == '[') {
+        std::string joined;
+        while (at_ < t_.size()) {
+            joined += (t_[at_].quoted ? Quoted(t_[at_].text) : t_[at_].text) + " ";
+            if (t_[at_++].text.back() == ']') break;
+        }
+        json list = json::parse(joined, nullptr, false);
+        if (list.is_discarded()) throw ScriptError{"cannot read the list " + joined};
+        return list;
+    }
+    Resolved r = session_.Ref(t_[at_].text);
+    if (r.kind != Resolved::Kind::Value) throw ScriptError{t_[at_].text + " is not a field value"};
+    if (r.value.is_number()) return Number();
+    ++at_;
+    return r.value;
+}
+
+json ScriptArguments::FieldValueFor(const FieldInfo& field) {
+    json value = FieldValue();
+    // An object path may be written as a reference, "@Canvas/Panel", or as the scene file writes it.
+    if (value.is_string() && IsReferenceKind(field.kind) && !value.get<std::string>().empty() &&
+        value.get<std::string>().front() == '@') {
+        value = value.get<std::string>().substr(1);
+    }
+    return value;
+}
+
+bool ScriptArguments::Bool(size_t at) const {
+    ScriptSession::Need(t_, at + 1, "... true|false");
+    if (t_[at].text == "true") return true;
+    if (t_[at].text == "false") return false;
+    throw ScriptError{"expected true or false, found " + t_[at].text};
+}
+
+}  // namespace cd
