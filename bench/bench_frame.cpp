@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "core/Routine.h"
 #include "core/Time.h"
-#include "engine/ClassRegistry.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Runtime.h"
 
 namespace cd::bench {
@@ -51,10 +51,10 @@ CD_REGISTER_COMPONENT(ClockComponent);
 std::unique_ptr<Scene> SceneOf(int idle, int clocks) {
     auto scene = std::make_unique<Scene>("Bench");
     ObjectNode* root = scene->CreateObject("Root", nullptr);
-    const ClassInfo& idleClass = *ClassRegistry::Find("IdleComponent");
+    const ClassInfo& idleClass = *ComponentRegistry::Find("IdleComponent");
     for (int i = 0; i < idle; ++i)
         scene->AddComponent(scene->CreateObject("Idle", root), idleClass);
-    const ClassInfo& clockClass = *ClassRegistry::Find("ClockComponent");
+    const ClassInfo& clockClass = *ComponentRegistry::Find("ClockComponent");
     for (int i = 0; i < clocks; ++i) {
         ObjectNode* node = scene->CreateObject("Clock", root);
         node->widget = std::make_unique<UiWidget>();

@@ -35,22 +35,40 @@
 
 namespace cd {
 
+/// Every kind of field a scene can set, one row each: the kind and the member type that holds
+/// it. The engine reads, writes and checks each kind by the same row (engine/FieldKinds.h).
+#define CD_FIELD_KINDS(ROW)                                                                         \
+    ROW(Int, int32_t)                                                                               \
+    ROW(Float, float)                                                                               \
+    ROW(Bool, bool)                                                                                 \
+    ROW(Text, std::string)                                                                          \
+    ROW(Vector, Vec3)                                                                               \
+    ROW(Color, Vec4)                          /* red, green, blue, alpha */                         \
+    ROW(Object, SceneObject)                  /* by path */                                         \
+    ROW(ObjectList, std::vector<SceneObject>) /* by paths */                                        \
+    ROW(Label, TextLabel)                     /* a path to an object with a label or input field */ \
+    ROW(Slider, Slider)                       /* a path to an object with a slider */               \
+    ROW(Body, RigidBody)                      /* a path to an object with a rigid body */           \
+    ROW(Sound, SoundClip)                     /* by clip name */                                    \
+    ROW(Material, Material)                   /* by the name of a material of the scene */          \
+    ROW(Event, Event)                         /* a list of bindings, written like a button's onClick */
+
 enum class FieldKind {
-    Int,         ///< int32_t
-    Float,       ///< float
-    Bool,        ///< bool
-    Text,        ///< std::string
-    Vector,      ///< Vec3
-    Color,       ///< Vec4 (red, green, blue, alpha)
-    Object,      ///< SceneObject, by path
-    ObjectList,  ///< std::vector<SceneObject>, by paths
-    Label,       ///< TextLabel: a path to an object with a label or input field
-    Slider,      ///< Slider: a path to an object with a slider
-    Body,        ///< RigidBody: a path to an object with a rigid body
-    Sound,       ///< SoundClip, by clip name
-    Material,    ///< Material, by the name of a material of the scene
-    Event,       ///< Event: a list of bindings, written like a button's onClick
+#define CD_FIELD_KIND_NAME(kind, type) kind,
+    CD_FIELD_KINDS(CD_FIELD_KIND_NAME)
+#undef CD_FIELD_KIND_NAME
 };
+
+/// The kind of a member type; a field of any other type cannot be set from a scene and does not compile.
+template <class M>
+struct FieldKindFor;
+#define CD_FIELD_KIND_OF(kind, type)                        \
+    template <>                                             \
+    struct FieldKindFor<type> {                             \
+        static constexpr FieldKind value = FieldKind::kind; \
+    };
+CD_FIELD_KINDS(CD_FIELD_KIND_OF)
+#undef CD_FIELD_KIND_OF
 
 struct FieldInfo {
     std::string name;
@@ -84,36 +102,7 @@ struct ClassInfo {
 
 template <class M>
 constexpr FieldKind FieldKindOf() {
-    if constexpr (std::is_same_v<M, int32_t>)
-        return FieldKind::Int;
-    else if constexpr (std::is_same_v<M, float>)
-        return FieldKind::Float;
-    else if constexpr (std::is_same_v<M, bool>)
-        return FieldKind::Bool;
-    else if constexpr (std::is_same_v<M, std::string>)
-        return FieldKind::Text;
-    else if constexpr (std::is_same_v<M, Vec3>)
-        return FieldKind::Vector;
-    else if constexpr (std::is_same_v<M, Vec4>)
-        return FieldKind::Color;
-    else if constexpr (std::is_same_v<M, SceneObject>)
-        return FieldKind::Object;
-    else if constexpr (std::is_same_v<M, std::vector<SceneObject>>)
-        return FieldKind::ObjectList;
-    else if constexpr (std::is_same_v<M, TextLabel>)
-        return FieldKind::Label;
-    else if constexpr (std::is_same_v<M, Slider>)
-        return FieldKind::Slider;
-    else if constexpr (std::is_same_v<M, RigidBody>)
-        return FieldKind::Body;
-    else if constexpr (std::is_same_v<M, SoundClip>)
-        return FieldKind::Sound;
-    else if constexpr (std::is_same_v<M, Material>)
-        return FieldKind::Material;
-    else if constexpr (std::is_same_v<M, Event>)
-        return FieldKind::Event;
-    else
-        static_assert(sizeof(M) == 0, "this field type cannot be set from a scene");
+    return FieldKindFor<M>::value;
 }
 
 template <class T>

@@ -102,19 +102,13 @@ struct UiWidget {
 
 class Scene;
 
-struct ObjectNode {
-    Scene* scene = nullptr;
+/// An object as its scene file describes it: the loader reads one of these for every object of a
+/// file, and the scene's node is made of it, so the two cannot drift apart.
+struct ObjectState {
     std::string name;
     std::string tag;
-    ObjectNode* parent = nullptr;
-    std::vector<ObjectNode*> children;
-    std::vector<Component*> components;  ///< in their order on the object
-    Transform local;
-
     bool activeSelf = true;
-    bool activeInHierarchy = false;
-    bool doomed = false;     ///< destroyed, or to be destroyed at the end of the phase
-    bool receiving = false;  ///< activeInHierarchy && !doomed: takes steps and events
+    Transform local;
 
     std::unique_ptr<MeshPart> mesh;
     std::unique_ptr<ColliderPart> collider;
@@ -122,6 +116,18 @@ struct ObjectNode {
     std::unique_ptr<CameraPart> camera;
     std::unique_ptr<AudioPart> audio;
     std::unique_ptr<UiWidget> widget;
+};
+
+/// A live object: its state, its place in the hierarchy and its lifecycle flags.
+struct ObjectNode : ObjectState {
+    Scene* scene = nullptr;
+    ObjectNode* parent = nullptr;
+    std::vector<ObjectNode*> children;
+    std::vector<Component*> components;  ///< in their order on the object
+
+    bool activeInHierarchy = false;
+    bool doomed = false;     ///< destroyed, or to be destroyed at the end of the phase
+    bool receiving = false;  ///< activeInHierarchy && !doomed: takes steps and events
 };
 
 }  // namespace cd

@@ -100,7 +100,7 @@ bool Runtime::LoadSceneNow(int position, std::string* error) {
         if (error) *error = message;
         return false;
     }
-    Replace(loader_.Build(*data));
+    Replace(loader_.Build(std::move(*data)));
     return true;
 }
 
@@ -166,7 +166,7 @@ void Runtime::ApplyPendingLoad(LoadKinds kinds) {
         load->End(load->progress());
         return;
     }
-    std::unique_ptr<Scene> next = loader_.Build(*load->data());
+    std::unique_ptr<Scene> next = loader_.Build(std::move(*load->data()));
     load->data().reset();
     // The requesting component goes with the old scene; the load is done from the new scene's view.
     load->End(1.0f);

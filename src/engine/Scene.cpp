@@ -4,6 +4,7 @@
 
 #include "core/ComponentClass.h"
 #include "engine/ComponentAccess.h"
+#include "engine/ObjectPath.h"
 
 namespace cd {
 
@@ -21,9 +22,15 @@ Scene::~Scene() {
 }
 
 ObjectNode* Scene::CreateObject(std::string name, ObjectNode* parent) {
+    ObjectState state;
+    state.name = std::move(name);
+    return CreateObject(std::move(state), parent);
+}
+
+ObjectNode* Scene::CreateObject(ObjectState state, ObjectNode* parent) {
     auto node = std::make_unique<ObjectNode>();
+    static_cast<ObjectState&>(*node) = std::move(state);
     node->scene = this;
-    node->name = std::move(name);
     node->parent = parent;
     ObjectNode* raw = node.get();
     if (parent) {
@@ -61,9 +68,20 @@ MaterialData* Scene::AddMaterial(std::string name) {
     return materials_.back().get();
 }
 
+void Scene::AdoptMaterial(std::unique_ptr<MaterialData> material) {
+    materials_.push_back(std::move(material));
+}
+
 const MaterialData* Scene::FindMaterial(std::string_view name) const {
     for (const auto& m : materials_) {
         if (m->name == name) return m.get();
+    }
+    return nullptr;
+}
+
+ObjectNode* Scene::FindNamed(const std::vector<ObjectNode*>& level, std::string_view name) {
+    for (ObjectNode* candidate : level) {
+        if (!candidate->doomed && candidate->name == name) return candidate;
     }
     return nullptr;
 }
@@ -72,18 +90,9 @@ ObjectNode* Scene::FindPath(std::string_view path) const {
     const std::vector<ObjectNode*>* level = &roots_;
     ObjectNode* found = nullptr;
     while (!path.empty()) {
-        size_t slash = path.find('/');
-        std::string_view part = path.substr(0, slash);
-        found = nullptr;
-        for (ObjectNode* candidate : *level) {
-            if (!candidate->doomed && candidate->name == part) {
-                found = candidate;
-                break;
-            }
-        }
+        found = FindNamed(*level, TakeFirstName(path));
         if (!found) return nullptr;
         level = &found->children;
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return found;
 }
@@ -91,7 +100,7 @@ ObjectNode* Scene::FindPath(std::string_view path) const {
 std::string Scene::PathOf(const ObjectNode* node) {
     std::string path = node->name;
     for (const ObjectNode* p = node->parent; p; p = p->parent)
-        path = p->name + "/" + path;
+        path = JoinPath(p->name, path);
     return path;
 }
 

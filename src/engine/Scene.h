@@ -44,15 +44,21 @@ class Scene {
 
     // Building (used by the loader and by tests).
     ObjectNode* CreateObject(std::string name, ObjectNode* parent);
+    /// An object made of what a scene file says of it.
+    ObjectNode* CreateObject(ObjectState state, ObjectNode* parent);
     /// Adds a component at the end of the object's list; it takes part in the lifecycle from the next
     /// activation or, in a live scene, at once when its object is active.
     Component* AddComponent(ObjectNode* object, const ClassInfo& cls);
     MaterialData* AddMaterial(std::string name);
+    /// Takes over a material read with the scene; meshes that point at it keep pointing at it.
+    void AdoptMaterial(std::unique_ptr<MaterialData> material);
     const MaterialData* FindMaterial(std::string_view name) const;
 
     const std::vector<ObjectNode*>& roots() const { return roots_; }
     /// "A/B/C" from the scene root; nullptr when there is no such object.
     ObjectNode* FindPath(std::string_view path) const;
+    /// The first of `level` named `name` that is not destroyed, or nullptr.
+    static ObjectNode* FindNamed(const std::vector<ObjectNode*>& level, std::string_view name);
     static std::string PathOf(const ObjectNode* node);
     /// Every component in scene order (destroyed ones excluded).
     std::vector<Component*> ComponentsInOrder() const;

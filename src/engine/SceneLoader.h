@@ -12,70 +12,24 @@
 //
 // Whatever is wrong (malformed JSON, unknown class, field or key, wrong type, dangling reference) is
 // one SceneError naming the file, the object path and the field.
+//
+// The work is done in scenefile/, one job a file, in this order: JsonFile (the text, with the line
+// and column of a syntax error), PrefabExpander (prefabs and repeats), ObjectReader with PartReaders
+// and ComponentReader (one table of key readers per part), SceneLinker (references, clips, materials).
 #pragma once
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "core/ComponentClass.h"
-#include "engine/ObjectNode.h"
 #include "engine/Scene.h"
+#include "engine/scenefile/SceneData.h"
 
 namespace cd {
 
 class AssetCatalog;
 class SceneList;
-
-struct SceneError {
-    std::string file;
-    std::string object;  ///< path of the object, "" for the file as a whole
-    std::string field;   ///< key or "Class.Field", "" when the object as a whole is wrong
-    std::string what;
-    std::string Message() const;
-};
-
-struct ComponentData {
-    const ClassInfo* cls = nullptr;
-    bool enabled = true;
-    std::vector<std::pair<const FieldInfo*, nlohmann::json>> values;  ///< references made absolute
-};
-
-struct BindingData {
-    std::string object;  ///< absolute path
-    const ClassInfo* cls = nullptr;
-    const OperationInfo* operation = nullptr;
-    std::string argument;
-};
-
-struct ObjectData {
-    std::string name;
-    std::string tag;
-    bool active = true;
-    Transform local;
-    std::optional<MeshPart> mesh;
-    std::string meshMaterial;
-    std::optional<ColliderPart> collider;
-    std::optional<BodyPart> body;
-    std::optional<CameraPart> camera;
-    std::optional<AudioPart> audio;
-    std::optional<UiWidget> widget;
-    std::vector<BindingData> bindings;
-    std::vector<ComponentData> components;
-    std::vector<ObjectData> children;
-};
-
-struct SceneData {
-    std::string name;
-    std::filesystem::path file;
-    std::vector<MaterialData> materials;
-    std::vector<ObjectData> roots;
-    size_t objectCount = 0;
-};
 
 class SceneLoader {
   public:
@@ -89,8 +43,9 @@ class SceneLoader {
     /// The same for a file of any name (tests, tools).
     std::unique_ptr<SceneData> ReadFile(const std::filesystem::path& file, const std::string& sceneName,
                                         SceneError* error, std::atomic<float>* progress = nullptr) const;
-    /// Builds the scene; everything was checked by Read, so this cannot fail.
-    std::unique_ptr<Scene> Build(const SceneData& data) const;
+    /// Builds the scene out of what Read made (its objects' parts move into the scene); everything was
+    /// checked by Read, so this cannot fail.
+    std::unique_ptr<Scene> Build(SceneData&& data) const;
 
   private:
     const SceneList& list_;

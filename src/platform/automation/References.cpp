@@ -130,13 +130,7 @@ bool ReferenceResolver::Resolve(std::string_view text, Resolved* out, std::strin
         } else if (text.front() == '/') {
             text.remove_prefix(1);
             std::string_view name = TakeName(text);
-            ObjectNode* found = nullptr;
-            for (ObjectNode* child : out->object->children) {
-                if (!child->doomed && child->name == name) {
-                    found = child;
-                    break;
-                }
-            }
+            ObjectNode* found = Scene::FindNamed(out->object->children, name);
             if (!found) {
                 error->assign("in ").append(whole).append(": @").append(Scene::PathOf(out->object));
                 error->append(" has no child \"").append(name).append("\"");

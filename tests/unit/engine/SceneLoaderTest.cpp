@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "core/Ui.h"
-#include "engine/ClassRegistry.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/FieldValues.h"
 #include "engine/ModelMeshes.h"
 #include "support/EngineFixture.h"
@@ -97,7 +97,45 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{
             "label field on a plain mesh",
             R"({"objects": [{"name": "M", "mesh": {"shape": "box"}}, {"name": "D", "components": [{"class": "VehicleDashboard", "fields": {"speedLabel": "M"}}]}]})",
-            "\"M\" has no label, input field or text surface"}),
+            "\"M\" has no label, input field or text surface"},
+        BadScene{
+            "prefab containing itself",
+            R"({"prefabs": {"Loop": {"name": "L", "children": [{"prefab": "Loop"}]}}, "objects": [{"prefab": "Loop", "name": "X"}]})",
+            "object \"L/(Loop)\", field \"prefab\": prefab \"Loop\" contains itself (Loop > Loop)"},
+        BadScene{
+            "prefab containing itself through another",
+            R"({"prefabs": {"A": {"name": "A", "children": [{"prefab": "B", "name": "InA"}]}, "B": {"name": "B", "children": [{"prefab": "A", "name": "InB"}]}}, "objects": [{"prefab": "A"}]})",
+            "object \"A/B/InB\", field \"prefab\": prefab \"A\" contains itself (A > B > A)"},
+        BadScene{
+            "path above the scene root",
+            R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"activateOnStart": "../../A"}}]}]})",
+            "object \"A\", field \"Probe.activateOnStart\": \"../../A\" climbs above the scene root"},
+        BadScene{"missing mesh material", R"({"objects": [{"name": "A", "mesh": {"material": "Yok"}}]})",
+                 "object \"A\", field \"mesh.material\": no material \"Yok\" in the scene's materials"},
+        BadScene{
+            "missing material in a field",
+            R"({"materials": {"Var": {"color": [1, 1, 1]}}, "objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"material": "Yok"}}]}]})",
+            "object \"A\", field \"Probe.material\": no material \"Yok\" in the scene's materials"},
+        BadScene{
+            "missing sound clip",
+            R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"clip": "yok_sesi"}}]}]})",
+            "object \"A\", field \"Probe.clip\": no sound clip \"yok_sesi\" in assets/sounds/catalog.json"},
+        BadScene{
+            "override of an object the prefab lacks",
+            R"({"prefabs": {"P": {"name": "P", "children": [{"name": "Lock"}]}}, "objects": [{"prefab": "P", "name": "X", "overrides": {"Kilit": {"active": false}}}]})",
+            "object \"X\", field \"overrides\": the prefab has no object \"Kilit\""},
+        BadScene{
+            "override with a field of the wrong type",
+            R"({"prefabs": {"P": {"name": "P", "children": [{"name": "Lock", "components": [{"class": "Probe"}]}]}}, "objects": [{"prefab": "P", "name": "X", "overrides": {"Lock": {"fields": {"Probe": {"waitSeconds": "slow"}}}}}]})",
+            "object \"X/Lock\", field \"Probe.waitSeconds\": expected a number, found \"slow\""},
+        BadScene{
+            "override with a key of the wrong type",
+            R"({"prefabs": {"P": {"name": "P", "children": [{"name": "Lock"}]}}, "objects": [{"prefab": "P", "name": "X", "overrides": {"Lock": {"active": "no"}}}]})",
+            "object \"X/Lock\", field \"active\": expected true or false, found \"no\""},
+        BadScene{
+            "instance fields of a class the prefab lacks",
+            R"({"prefabs": {"P": {"name": "P"}}, "objects": [{"prefab": "P", "name": "X", "fields": {"Probe": {"name": "x"}}}]})",
+            "object \"X\", field \"fields.Probe\": the prefab has no Probe component here"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
         std::string name = info.param.what;
         for (char& ch : name) {
@@ -227,7 +265,7 @@ TEST_F(SceneLoaderTest, FieldsReadBackInSceneFileForm) {
     Scene& s = Load(R"({"objects": [{"name": "A", "components": [{"class": "Probe",
         "fields": {"name": "x\"y", "waitSeconds": 2.5, "waitFrames": true, "activateOnStart": "A"}}]}]})");
     Component& probe = *s.FindPath("A")->components[0];
-    const ClassInfo& info = *ClassRegistry::Find("Probe");
+    const ClassInfo& info = *ComponentRegistry::Find("Probe");
     EXPECT_EQ(ReadField(probe, *info.FindField("name")), "x\"y");
     EXPECT_TRUE(FieldValueEquals(ReadField(probe, *info.FindField("waitSeconds")), 2.5));
     EXPECT_EQ(ReadField(probe, *info.FindField("waitFrames")), true);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Ui.h"
-#include "engine/ClassRegistry.h"
+#include "engine/ComponentRegistry.h"
 #include "menus/LoadingBar.h"
 #include "support/EngineFixture.h"
 
@@ -90,7 +90,7 @@ TEST_P(TimedScreenTest, StandsStillWhilePaused) {
 
 TEST_P(TimedScreenTest, HidingItEarlyIsFinalAndTheEndOfTheWaitChangesNothing) {
     LoadScreen();
-    const ClassInfo& cls = *ClassRegistry::Find(GetParam().cls);
+    const ClassInfo& cls = *ComponentRegistry::Find(GetParam().cls);
     cls.FindOperation("ReklamYuklemeBekletmesi")->call(*SceneObject(Find("Timer")).component(0), "");
     EXPECT_FALSE(shown());
     Frames(FramesFor(GetParam().seconds) + 6);

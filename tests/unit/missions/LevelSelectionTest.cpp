@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SavedState.h"
-#include "engine/ClassRegistry.h"
+#include "engine/ComponentRegistry.h"
 #include "store/StoreTestSupport.h"
 #include "support/EngineFixture.h"
 
@@ -40,7 +40,7 @@ TEST_P(LevelSelectionTest, Choosing17WritesItsKeysShowsTheOverlayAndLoadsTheCity
         SavedState::WriteInt(key, 5);
     SavedState::WriteInt("gorev", 3);
     SavedState::WriteInt("parkgorev", 4);
-    const ClassInfo& cls = *ClassRegistry::Find(GetParam().cls);
+    const ClassInfo& cls = *ComponentRegistry::Find(GetParam().cls);
     for (int n = 1; n <= 30; ++n)
         ASSERT_NE(cls.FindOperation("Gorev" + std::to_string(n) + "Sec"), nullptr) << n;
     cls.FindOperation("Gorev17Sec")->call(*SceneObject(Find("List")).component(0), "");

@@ -22,6 +22,8 @@ void Probe::Describe(ClassBuilder<Probe>& c) {
     c.Field("waitSeconds", &Probe::waitSeconds);
     c.Field("waitFrames", &Probe::waitFrames);
     c.Field("whenStarted", &Probe::whenStarted);
+    c.Field("clip", &Probe::clip);
+    c.Field("material", &Probe::material);
     c.Operation("Poke", &Probe::Poke);
     c.Operation("Say", &Probe::Say);
     c.Operation("Count", &Probe::Count);

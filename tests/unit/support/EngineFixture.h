@@ -28,6 +28,8 @@ class Probe : public Component {
     float waitSeconds = 0;     ///< > 0: Start runs a routine that waits this long, then logs "name.Waited"
     bool waitFrames = false;   ///< Start runs a routine logging "name.Frame" once per frame
     Event whenStarted;         ///< invoked at the end of Start
+    SoundClip clip;            ///< only held: the loader checks the clip exists
+    Material material;         ///< only held: the loader checks the scene has it
 
     static void Describe(ClassBuilder<Probe>& c);
 

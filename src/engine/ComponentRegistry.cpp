@@ -1,4 +1,4 @@
-#include "engine/ClassRegistry.h"
+#include "engine/ComponentRegistry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,28 +28,10 @@ void AddComponentClass(std::unique_ptr<ClassInfo> info) {
     classes.emplace(std::move(name), std::move(info));
 }
 
-const ClassInfo* ClassRegistry::Find(std::string_view name) {
+const ClassInfo* ComponentRegistry::Find(std::string_view name) {
     auto& classes = Classes();
     auto it = classes.find(name);
     return it == classes.end() ? nullptr : it->second.get();
-}
-
-int32_t IntArgument(const std::string& text) {
-    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
-}
-
-const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const {
-    for (const FieldInfo& f : fields) {
-        if (f.name == fieldName) return &f;
-    }
-    return nullptr;
-}
-
-const OperationInfo* ClassInfo::FindOperation(std::string_view operationName) const {
-    for (const OperationInfo& o : operations) {
-        if (o.name == operationName) return &o;
-    }
-    return nullptr;
 }
 
 }  // namespace cd
