@@ -8,6 +8,7 @@ namespace {
 
 constexpr GLuint kInstanceLocation = 3;  ///< four columns of the model matrix, then the colour
 constexpr GLuint kColorLocation = 7;
+constexpr GLuint kVertexColorLocation = 8;
 
 }  // namespace
 
@@ -40,6 +41,9 @@ MeshBuffers UploadMesh(const MeshData& data, GLuint instanceBuffer) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(kVertexColorLocation);
+    glVertexAttribPointer(kVertexColorLocation, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
     glGenBuffers(1, &s.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),

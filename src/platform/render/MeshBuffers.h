@@ -1,6 +1,7 @@
-// A mesh on the GPU, set up for instanced drawing: per vertex the position, normal and uv (locations
-// 0 to 2) from its own buffer, per instance the model matrix and colour (3 to 7) from the shared
-// instance buffer. The primitive shapes and the meshes of model files are both kept this way.
+// A mesh on the GPU, set up for instanced drawing: per vertex the position, normal, uv and own
+// colour (locations 0 to 2, and 8) from its own buffer, per instance the model matrix and colour
+// (3 to 7) from the shared instance buffer. The primitive shapes and the meshes of model files are both kept
+// this way.
 #pragma once
 
 #include <cstddef>

@@ -59,6 +59,48 @@ bool Indices(const tinygltf::Model& m, int index, size_t vertexCount, std::vecto
     return true;
 }
 
+struct Primitive {
+    MeshData mesh;
+    std::string material;
+    glm::vec4 color{1.0f};
+    float emissive = 0.0f;
+};
+
+/// The part a primitive joins: its own when it glows, shows text or is see-through; else the one
+/// shared part (a new one when the shared part would outgrow 16-bit indices).
+void MergeAlike(const std::vector<Primitive>& primitives, std::vector<ModelPartData>* parts) {
+    parts->clear();
+    int shared = -1;
+    for (const Primitive& p : primitives) {
+        const bool paint = p.material == kPaintMaterial, text = p.material == kTextMaterial;
+        const bool alone = text || p.emissive > 0.0f || p.color.a < 1.0f;
+        ModelPartData* part = nullptr;
+        if (!alone && shared >= 0 &&
+            (*parts)[static_cast<size_t>(shared)].mesh.vertices.size() + p.mesh.vertices.size() <= 65536) {
+            part = &(*parts)[static_cast<size_t>(shared)];
+        } else {
+            parts->emplace_back();
+            part = &parts->back();
+            part->color = alone ? p.color : glm::vec4(1.0f);
+            part->emissive = p.emissive;
+            part->text = text;
+            if (!alone) shared = static_cast<int>(parts->size()) - 1;
+        }
+        if (paint) {
+            part->paint = true;
+            part->color = p.color;
+        }
+        const auto base = static_cast<uint16_t>(part->mesh.vertices.size());
+        for (MeshVertex v : p.mesh.vertices) {
+            // Alone, the part's colour is the material's; shared, each vertex carries its own.
+            v.color = alone || paint ? glm::vec4(0.0f) : glm::vec4(glm::vec3(p.color), 1.0f);
+            part->mesh.vertices.push_back(v);
+        }
+        for (uint16_t i : p.mesh.indices)
+            part->mesh.indices.push_back(static_cast<uint16_t>(base + i));
+    }
+}
+
 }  // namespace
 
 struct ModelFile::Data {
@@ -92,10 +134,10 @@ bool ModelFile::NodeParts(std::string_view node, std::vector<ModelPartData>* par
         *error = "node \"" + std::string(node) + "\" has no mesh";
         return false;
     }
-    parts->clear();
+    std::vector<Primitive> primitives;
     for (const tinygltf::Primitive& p : m.meshes[static_cast<size_t>(it->mesh)].primitives) {
         if (p.mode != kTriangles && p.mode != -1) continue;
-        ModelPartData part;
+        Primitive primitive;
         std::vector<float> positions, normals, uvs;
         auto attribute = [&](const char* key) {
             auto a = p.attributes.find(key);
@@ -112,27 +154,28 @@ bool ModelFile::NodeParts(std::string_view node, std::vector<ModelPartData>* par
         }
         if (!Floats(m, attribute("TEXCOORD_0"), 2, &uvs) || uvs.size() != count * 2)
             uvs.assign(count * 2, 0.0f);
-        part.mesh.vertices.resize(count);
+        primitive.mesh.vertices.resize(count);
         for (size_t i = 0; i < count; ++i) {
-            part.mesh.vertices[i] = {{positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]},
-                                     {normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]},
-                                     {uvs[i * 2], uvs[i * 2 + 1]}};
+            primitive.mesh.vertices[i] = {{positions[i * 3], positions[i * 3 + 1], positions[i * 3 + 2]},
+                                          {normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]},
+                                          {uvs[i * 2], uvs[i * 2 + 1]}};
         }
-        if (!Indices(m, p.indices, count, &part.mesh.indices)) {
+        if (!Indices(m, p.indices, count, &primitive.mesh.indices)) {
             *error =
                 "node \"" + std::string(node) + "\": a primitive whose indices are missing or out of range";
             return false;
         }
         if (p.material >= 0 && static_cast<size_t>(p.material) < m.materials.size()) {
             const tinygltf::Material& material = m.materials[static_cast<size_t>(p.material)];
-            part.material = material.name;
+            primitive.material = material.name;
             const auto& c = material.pbrMetallicRoughness.baseColorFactor;
-            if (c.size() == 4) part.color = glm::vec4(c[0], c[1], c[2], c[3]);
+            if (c.size() == 4) primitive.color = glm::vec4(c[0], c[1], c[2], c[3]);
             const auto& e = material.emissiveFactor;
-            if (e.size() == 3) part.emissive = static_cast<float>(std::max({e[0], e[1], e[2]}));
+            if (e.size() == 3) primitive.emissive = static_cast<float>(std::max({e[0], e[1], e[2]}));
         }
-        parts->push_back(std::move(part));
+        primitives.push_back(std::move(primitive));
     }
+    MergeAlike(primitives, parts);
     if (parts->empty()) {
         *error = "node \"" + std::string(node) + "\" has no triangles";
         return false;

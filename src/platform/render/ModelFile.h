@@ -1,5 +1,5 @@
 // Reading the meshes of a glTF 2.0 model file (.glb or .gltf) with tinygltf: the mesh of one named
-// node, one part per primitive, each with the colour and glow of its material. The node's own
+// node, as the few parts that draw alike, with the colours and glow of its materials. The node's own
 // transform is not applied: the scene object that names the node places it.
 #pragma once
 
@@ -20,11 +20,15 @@ inline constexpr std::string_view kPaintMaterial = "Boya";
 /// The material name whose parts show a text surface's text (a number plate).
 inline constexpr std::string_view kTextMaterial = "Plaka";
 
+/// What of a node's mesh draws alike: the primitives of its opaque materials that neither glow nor
+/// show text become one part (each vertex keeps its material's colour, the paint's vertices take the
+/// object's), so a car body is one draw call; glowing, see-through and text parts stay apart.
 struct ModelPartData {
     MeshData mesh;
-    std::string material;
-    glm::vec4 color{1.0f};
+    glm::vec4 color{1.0f};  ///< the instance's colour: the paint's own where there is paint
     float emissive = 0.0f;  ///< 0 lit by the sun, 1 glowing at its own colour
+    bool paint = false;     ///< some vertices take the object's material
+    bool text = false;      ///< the part shows a text surface's text
 };
 
 class ModelFile {

@@ -70,8 +70,7 @@ void ModelShelf::Load(int id, Slot& slot) {
         const int number = geometryEnd();
         geometry_.push_back(UploadMesh(part.mesh, instanceBuffer_));
         emissive_.push_back(part.emissive);
-        slot.mesh.parts.push_back(
-            {number, part.color, part.material == kPaintMaterial, part.material == kTextMaterial});
+        slot.mesh.parts.push_back({number, part.color, part.paint, part.text});
     }
     slot.drawable = true;
 }

@@ -3,8 +3,9 @@
 
 namespace cd::shaders {
 
-// What both mesh programs read: per vertex the position, normal and uv (locations 0 to 2), per
-// instance the model matrix (3 to 6) and the colour (7). The vertex shaders below follow it.
+// What both mesh programs read: per vertex the position, normal and uv (locations 0 to 2) and its
+// own colour (8, alpha 0 where the instance's colour shows), per instance the model matrix (3 to 6)
+// and the colour (7). The vertex shaders below follow it.
 inline constexpr const char* kMeshInputs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,6 +15,7 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aVertexColor;
 )";
 
 inline constexpr const char* kMeshVertex = R"(
@@ -32,7 +34,7 @@ void main() {
     vec3 axes = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
     vNormal = mat3(model) * (aNormal / axes);
     vWorld = world.xyz;
-    vColor = aColor;
+    vColor = vec4(mix(aColor.rgb, aVertexColor.rgb, aVertexColor.a), aColor.a);
     vUv = aUv;
     vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;

@@ -55,9 +55,11 @@ class CarModelsTest : public ::testing::Test {
         EXPECT_TRUE(file.NodeParts(name.node, &parts, &error)) << node->name << ": " << error;
         return parts;
     }
-    static bool HasMaterial(const std::vector<ModelPartData>& parts, std::string_view material) {
-        return std::any_of(parts.begin(), parts.end(),
-                           [&](const ModelPartData& p) { return p.material == material; });
+    static bool HasPaint(const std::vector<ModelPartData>& parts) {
+        return std::any_of(parts.begin(), parts.end(), [](const ModelPartData& p) { return p.paint; });
+    }
+    static bool HasText(const std::vector<ModelPartData>& parts) {
+        return std::any_of(parts.begin(), parts.end(), [](const ModelPartData& p) { return p.text; });
     }
     static Extent Bounds(const std::vector<ModelPartData>& parts) {
         Extent e;
@@ -81,7 +83,8 @@ TEST_F(CarModelsTest, EveryCarHasItsPaintableBodyGlassWheelsLampsPlatesAndSpoile
         ASSERT_NE(body, nullptr);
         ASSERT_NE(body->mesh->material, nullptr);
         EXPECT_EQ(body->mesh->material->name, "GriMat") << "the body carries the paint";
-        EXPECT_TRUE(HasMaterial(Parts(body), kPaintMaterial));
+        EXPECT_TRUE(HasPaint(Parts(body)));
+        EXPECT_EQ(Parts(body).size(), 1u) << "paint and trim draw as one";
         EXPECT_FALSE(Parts(Part(n, "Cam")).empty());
         for (const char* lamp : {"Stoplar", "GeriIsiklar", "OnFarlar"}) {
             ObjectNode* node = Part(n, lamp);
@@ -96,7 +99,7 @@ TEST_F(CarModelsTest, EveryCarHasItsPaintableBodyGlassWheelsLampsPlatesAndSpoile
             ObjectNode* node = Part(n, plate);
             ASSERT_NE(node, nullptr) << plate;
             EXPECT_TRUE(node->mesh->textSurface) << plate;
-            EXPECT_TRUE(HasMaterial(Parts(node), kTextMaterial)) << plate << " shows its text";
+            EXPECT_TRUE(HasText(Parts(node))) << plate << " shows its text";
         }
         for (int k = 1; k <= 6; ++k) {
             ObjectNode* spoiler = Part(n, "RuzgarlikYeri/Ruzgarlik" + std::to_string(k));
@@ -117,7 +120,6 @@ TEST_F(CarModelsTest, WheelsAreAsBigAsTheHandlingSaysAndEachCarHasItsOwnShape) {
             const auto parts = Parts(Part(n, std::string(wheel) + "/Jant"));
             float radius = 0;
             for (const ModelPartData& p : parts) {
-                if (p.material != "Lastik") continue;
                 for (const MeshVertex& v : p.mesh.vertices)
                     radius = std::max(radius, std::hypot(v.position.y, v.position.z));
             }
