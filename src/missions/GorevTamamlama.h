@@ -11,8 +11,9 @@
 namespace cd {
 
 /// Shows the completion panel, hides the running mission, the car's controls and the pause button,
-/// writes the next level's key and pays the reward on top of the balance the level read when it
-/// started. There is no guard: a level that completes again pays again.
+/// writes the next level's key and adds the reward to the balance as it stands, so coins earned
+/// during the level (a rewarded video from the pause panel) are kept. There is no guard: a level
+/// that completes again pays again.
 template <class Level>
 void GorevTamamla(Level& level) {
     level.GörevTamamlandi.SetActive(true);
@@ -22,7 +23,7 @@ void GorevTamamla(Level& level) {
     // The unlock and the payout are one change: both reach the disk together or neither does.
     SavedState::Batch payout;
     SavedState::WriteInt(level.SonrakiGorevKoduPrefsi, level.SonrakiGorevAcikKapaliDegeri);
-    level.dahiliPara += level.ParaOdulu;
+    level.dahiliPara = SavedState::ReadInt(keys::DahiliPara) + level.ParaOdulu;
     SavedState::WriteInt(keys::DahiliPara, level.dahiliPara);
 }
 

@@ -28,6 +28,10 @@ ConfigMap DefaultConfig() {
         {"ads.primary.interstitialUnit", "citydrive-interstitial"},
         {"ads.primary.rewardedUnit", "citydrive-rewarded"},
         {"ads.secondary.gameId", "citydrive-secondary-game"},
+        {"ads.secondary.testMode", "true"},
+        {"ads.simulated.loadSeconds", "1"},
+        {"ads.simulated.videoSeconds", "10"},
+        {"ads.simulated.failEvery", "0"},
     };
 }
 

@@ -1,8 +1,11 @@
 #include "platform/app/GameHost.h"
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "core/Ads.h"
 #include "core/SavedState.h"
+#include "platform/ads/SimulatedAds.h"
 #include "platform/app/Config.h"
 #include "platform/store/SqliteStore.h"
 
@@ -89,6 +92,7 @@ bool GameHost::Start(std::string* error) {
     std::string configMessage;
     runtime_->config = LoadConfig(options_.configFile, &configMessage);
     if (!configMessage.empty()) WriteLine(configMessage);
+    StartAds(runtime_->config);
     if (!runtime_->Open(options_.paths, error)) {
         WriteLine(*error);
         Quit();
@@ -101,11 +105,52 @@ bool GameHost::Start(std::string* error) {
     return true;
 }
 
+void GameHost::StartAds(const ConfigMap& config) {
+    auto number = [&](std::string_view key, double fallback) {
+        const std::string& text = config.find(key)->second;
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end || !(value >= 0)) {
+            WriteLine("configuration: \"" + std::string(key) + "\" is not a number of 0 or more: \"" + text +
+                      "\"; using " + std::to_string(fallback));
+            return fallback;
+        }
+        return value;
+    };
+    SimulatedAdSettings settings;
+    settings.bannerUnit = config.find("ads.primary.bannerUnit")->second;
+    settings.interstitialUnit = config.find("ads.primary.interstitialUnit")->second;
+    settings.rewardedUnit = config.find("ads.primary.rewardedUnit")->second;
+    settings.loadSeconds = number("ads.simulated.loadSeconds", settings.loadSeconds);
+    settings.videoSeconds = number("ads.simulated.videoSeconds", settings.videoSeconds);
+    settings.failEvery = static_cast<int>(number("ads.simulated.failEvery", settings.failEvery));
+    adClock_ = std::make_unique<NetworkClock>();
+    adEvents_ = std::make_unique<MainLoopQueue>();
+    ads_ = std::make_unique<SimulatedAds>(*adClock_, *adEvents_, std::move(settings),
+                                          [this](std::string_view line) { WriteLine(line); });
+    InstallAdNetworks(ads_.get());
+}
+
+void GameHost::Frame(float unscaledDeltaTime) {
+    if (ads_) {
+        adClock_->Advance(unscaledDeltaTime);
+        adEvents_->Deliver();
+    }
+    runtime_->Frame(unscaledDeltaTime);
+}
+
 void GameHost::Quit() {
     if (runtime_) {
+        // The scene's components let go of their ads and handlers before the networks stop.
         runtime_->UnloadScene();
         runtime_->Uninstall();
         runtime_.reset();
+    }
+    if (ads_) {
+        InstallAdNetworks(nullptr);
+        ads_.reset();
+        adEvents_.reset();
+        adClock_.reset();
     }
     if (store_) {
         SavedState::Install(nullptr);

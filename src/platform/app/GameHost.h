@@ -14,10 +14,14 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "platform/app/Config.h"
 
 namespace cd {
 
 class SqliteStore;
+class NetworkClock;
+class MainLoopQueue;
+class SimulatedAds;
 
 struct HostOptions {
     Runtime::Paths paths;
@@ -50,7 +54,11 @@ class GameHost {
     SqliteStore* store() const { return store_.get(); }
 
     Runtime& runtime() { return *runtime_; }
-    void Frame(float unscaledDeltaTime) { runtime_->Frame(unscaledDeltaTime); }
+    /// One frame: the ad networks' clock moves on by the frame's real length, what they handed to the
+    /// main loop is done (platform events), then the game's frame.
+    void Frame(float unscaledDeltaTime);
+    /// The ad networks of this run; null when the game is not running.
+    SimulatedAds* ads() const { return ads_.get(); }
 
     /// Keeps a log listener registered while it lives; destroying it removes the listener, so nothing
     /// logs into an owner that has gone. It must not outlive its host.
@@ -77,10 +85,14 @@ class GameHost {
 
   private:
     void WriteLine(std::string_view line);
+    void StartAds(const ConfigMap& config);
 
     HostOptions options_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<SqliteStore> store_;
+    std::unique_ptr<NetworkClock> adClock_;
+    std::unique_ptr<MainLoopQueue> adEvents_;
+    std::unique_ptr<SimulatedAds> ads_;
     std::mutex logMutex_;
     std::ofstream logFile_;
     std::vector<std::pair<int, std::function<void(std::string_view)>>> listeners_;  // by id

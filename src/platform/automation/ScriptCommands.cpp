@@ -7,6 +7,7 @@
 #include "engine/ComponentAccess.h"
 #include "engine/FieldValues.h"
 #include "platform/app/GameHost.h"
+#include "platform/automation/ScriptAdCommands.h"
 #include "platform/automation/ScriptArguments.h"
 
 namespace cd {
@@ -211,6 +212,10 @@ constexpr ScriptCommand kCommands[] = {
     {"set field", 4, "set field REF.Field VALUE", SetField},
     {"mark", 1, "mark", Mark},
     {"dump", 2, "dump REF", Dump},
+    {"ad close", 2, "ad close", CloseAd},
+    {"ad amount", 3, "ad amount N", SetAdAmount},
+    {"ad fail", 3, "ad fail banner|interstitial|video|secondary", FailAdLoad},
+    {"ad reward", 2, "ad reward", RaiseAdReward},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/FieldValues.h"
 #include "engine/TransformMath.h"
 #include "platform/app/GameHost.h"
+#include "platform/automation/ScriptAdCommands.h"
 #include "platform/automation/ScriptArguments.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/headless/RecordingAudio.h"
@@ -223,6 +224,7 @@ constexpr ScriptCommand kExpectations[] = {
     {"expect nolog", 3, "expect nolog \"TEXT\"", NoLog},
     {"expect logcount", 4, "expect logcount \"TEXT\" N", LogCount},
     {"expect played", 4, "expect played \"CLIP\" N", Played},
+    {"expect ad", 4, "expect ad banner|interstitial|video|secondary|none|close true|false", ExpectAd},
 };
 
 }  // namespace

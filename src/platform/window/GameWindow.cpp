@@ -134,6 +134,9 @@ void GameWindow::BeginUi() {
 
 void GameWindow::Interact(GameHost& game) {
     if (!game.running()) return;
+    // An ad over the screen takes every click and the back key until it is closed.
+    if (game.ads() && adOverlay_.Interact(*game.ads(), CurrentInput().screen, input_->commands().cancel))
+        return;
     Scene* scene = game.runtime().scene();
     const UiScreen::Pointer pointer = ui_->Interact(scene, CurrentInput().screen, input_->commands());
     if (pointer.tapOnView) Tap(game, pointer.at);
@@ -165,6 +168,7 @@ void GameWindow::Render(GameHost& game) {
     const int quality = game.running() ? game.runtime().qualityLevel : 3;
     renderer_->Draw(scene, glm::ivec2(w, h), quality);
     ui_->Draw(game.running() ? game.runtime().scene() : nullptr, CurrentInput().screen, fonts_);
+    if (game.ads()) adOverlay_.Draw(*game.ads(), CurrentInput().screen, fonts_);
     ImGui::Render();
     ImDrawData* draw = ImGui::GetDrawData();
     for (int i = 0; i < draw->CmdListsCount; ++i)

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/ads/AdOverlay.h"
 #include "platform/app/GameHost.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -59,6 +60,7 @@ class GameWindow {
     std::unique_ptr<UiScreen> ui_;
     std::unique_ptr<SdlInput> input_;
     UiFonts fonts_;
+    AdOverlay adOverlay_;
 };
 
 }  // namespace cd

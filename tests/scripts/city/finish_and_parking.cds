@@ -20,14 +20,15 @@ expect int DahiliPara 2000 + @Gorevler/Gorev1/Bitis//FinishScript.ParaOdulu
 # The finish went with its mission: driving through again pays nothing more.
 expect visible @Gorevler/Gorev1/Bitis false
 
-# The step itself has no guard: a finish that stays in play pays each time, on the balance it read.
+# The step itself has no guard: a finish that stays in play pays each time, on the balance as it
+# stands: coins that came in during the level (a rewarded video) are kept.
 set int DahiliPara 2000
 scene Sehir
 set field @Gorevler/Gorev1/Bitis//FinishScript.DevredekiGorevObjesi "Canvas/GorevGeriSayaci"
 set int DahiliPara 7
 enter @Gorevler/Gorev1/Bitis tag:"Top"
 enter @Gorevler/Gorev1/Bitis tag:"Araba"
-expect int DahiliPara 2000 + @Gorevler/Gorev1/Bitis//FinishScript.ParaOdulu + @Gorevler/Gorev1/Bitis//FinishScript.ParaOdulu
+expect int DahiliPara 7 + @Gorevler/Gorev1/Bitis//FinishScript.ParaOdulu + @Gorevler/Gorev1/Bitis//FinishScript.ParaOdulu
 
 # A parking bay is won by the car entering it, and pays like a finish line.
 set int GorevSistemi 0

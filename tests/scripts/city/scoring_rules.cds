@@ -1,6 +1,6 @@
-# What a scoring member pays: the balance read when it started plus its reward, again for every hit
-# past the target, whatever else wrote the balance meanwhile; and members the mission did not enable
-# count nothing.
+# What a scoring member pays: its reward on top of the balance as it stands, again for every hit past
+# the target, so coins another component wrote meanwhile are kept; and members the mission did not
+# enable count nothing.
 start
 set int GorevSistemi 1
 set int gorev 10
@@ -21,7 +21,8 @@ set int gorevkilit11 0
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev10/Hedefler/KumYigini6
 expect logcount "Hedefe Ulaştı" 2
 expect int gorevkilit11 1
-expect int DahiliPara 1000 + @Araba/ArabaGolf1/Tespit//KumCarp.ParaOdulu + @Araba/ArabaGolf1/Tespit//KumCarp.ParaOdulu
+# The reward is added to the balance as it stands.
+expect int DahiliPara 5 + @Araba/ArabaGolf1/Tespit//KumCarp.ParaOdulu
 expect field @Araba/ArabaGolf1/Tespit//KumCarp.puan 6
 # Each detection object counts for itself.
 expect field @Araba/ArabaGolf2/Tespit//KumCarp.puan 0

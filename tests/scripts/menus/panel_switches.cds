@@ -82,8 +82,9 @@ expect active AnaMenu.ArabaUIAc{1,2,22,3,4,5,6,7} false
 set active AnaMenu.{YetersizParaPanel,ArabaSecmedin,AnaMenu1,GarajAC,GorevlerMenu,AyarlarMenu,Hakkinda,Market,Loading,ParkModuMenu,GrafikAyari,PerformansAyari,KontrolAyari,DilAyari,GarajAcMenu,ModifiyePaneli,ArabaSecimMenusu,RenkModifiyesi,PlakaModifiyesi,SpoilerModifiyesi} true
 set active AnaMenu.ArabaUIAc{1,2,22,3,4,5,6,7} true
 click @Canvas/AnaMenu1/Butonlar/Garaj
-expect active AnaMenu.{GarajAC,AnaMenu1,AyarlarMenu,GorevlerMenu,ArabaSecimMenusu,ModifiyePaneli,Market,ParkModuMenu} false
-expect active AnaMenu.{GarajAcMenu,YetersizParaPanel,ArabaSecmedin,Hakkinda,Loading,GrafikAyari,PerformansAyari,KontrolAyari,DilAyari,RenkModifiyesi,PlakaModifiyesi,SpoilerModifiyesi} true
+# The button also shows the garage's interstitial, which leaves the loading overlay hidden.
+expect active AnaMenu.{GarajAC,AnaMenu1,AyarlarMenu,GorevlerMenu,ArabaSecimMenusu,ModifiyePaneli,Market,ParkModuMenu,Loading} false
+expect active AnaMenu.{GarajAcMenu,YetersizParaPanel,ArabaSecmedin,Hakkinda,GrafikAyari,PerformansAyari,KontrolAyari,DilAyari,RenkModifiyesi,PlakaModifiyesi,SpoilerModifiyesi} true
 expect active AnaMenu.ArabaUIAc{1,2,22,3,4,5,6,7} true
 set active AnaMenu.{YetersizParaPanel,ArabaSecmedin,AnaMenu1,GarajAC,GorevlerMenu,AyarlarMenu,Hakkinda,Market,Loading,ParkModuMenu,GrafikAyari,PerformansAyari,KontrolAyari,DilAyari,GarajAcMenu,ModifiyePaneli,ArabaSecimMenusu,RenkModifiyesi,PlakaModifiyesi,SpoilerModifiyesi} false
 set active AnaMenu.ArabaUIAc{1,2,22,3,4,5,6,7} false

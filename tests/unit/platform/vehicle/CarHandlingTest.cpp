@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/SavedKeys.h"
+#include "core/SavedState.h"
 #include "core/SceneObject.h"
 #include "core/Vehicle.h"
 #include "engine/Runtime.h"
 #include "platform/physics/BulletPhysics.h"
 #include "platform/vehicle/VehicleSystem.h"
+#include "store/StoreTestSupport.h"
 
 namespace cd::test {
 namespace {
@@ -20,6 +22,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class TestArea {
   public:
     explicit TestArea(int car) {
+        // The scene's ads read the ads-removed flag when it is created.
+        SavedState::Install(store_.get());
         runtime_.Install();
         physics_.SetStepHook(&vehicles_);
         runtime_.physics = &physics_;
@@ -36,6 +40,7 @@ class TestArea {
     ~TestArea() {
         runtime_.UnloadScene();
         runtime_.Uninstall();
+        SavedState::Install(nullptr);
     }
     SceneObject Car(int n) {
         return SceneObject(runtime_.scene()->FindPath("Arabalar/ArabaGolf" + std::to_string(n)));
@@ -68,6 +73,8 @@ class TestArea {
     float lowestUp_ = 1.0f;  ///< the least the car's up axis pointed up
 
   private:
+    ScratchDir storeDir_;
+    std::unique_ptr<SqliteStore> store_ = OpenQuiet(storeDir_.path());
     Runtime runtime_;
     BulletPhysics physics_;
     VehicleSystem vehicles_;
