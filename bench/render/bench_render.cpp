@@ -146,6 +146,17 @@ void BM_RenderGameCityLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderGameCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+/// The presets again with the player's car hidden: what the car itself costs, under the same load.
+void BM_RenderGameCityPresetWithoutCar(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Scene& scene = *g_display->game->runtime().scene();
+    ObjectNode* cars = scene.FindPath("Araba");
+    if (cars) scene.SetActive(cars, false);
+    Render(state, scene, level, kPresetFar[level]);
+    if (cars) scene.SetActive(cars, true);
+}
+BENCHMARK(BM_RenderGameCityPresetWithoutCar)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 void BM_RenderCityLevel(benchmark::State& state) {
     Render(state, *g_display->city, static_cast<int>(state.range(0)), 700.0f);
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/SavedKeys.h"
+#include "core/SavedState.h"
 #include "engine/ModelMeshes.h"
 #include "engine/Runtime.h"
 #include "platform/render/ModelFile.h"
 #include "platform/vehicle/VehicleController.h"
+#include "store/StoreTestSupport.h"
 
 namespace cd::test {
 namespace {
@@ -27,6 +29,8 @@ struct Extent {
 class CarModelsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The scene's ads read the ads-removed flag when it is created.
+        SavedState::Install(store_.get());
         runtime_.Install();
         std::string error;
         ASSERT_TRUE(runtime_.Open({kSource / "scenes", kSource / "assets", CITYDRIVE_GENERATED_DIR}, &error))
@@ -36,6 +40,7 @@ class CarModelsTest : public ::testing::Test {
     void TearDown() override {
         runtime_.UnloadScene();
         runtime_.Uninstall();
+        SavedState::Install(nullptr);
     }
     ObjectNode* Car(int n) { return runtime_.scene()->FindPath("Arabalar/ArabaGolf" + std::to_string(n)); }
     ObjectNode* Part(int n, const std::string& path) {
@@ -72,6 +77,8 @@ class CarModelsTest : public ::testing::Test {
         return e;
     }
 
+    ScratchDir storeDir_;
+    std::unique_ptr<SqliteStore> store_ = OpenQuiet(storeDir_.path());
     Runtime runtime_;
 };
 
