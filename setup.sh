@@ -20,6 +20,7 @@ packages=(
   libbullet-dev libtinygltf-dev
   xvfb xauth xdotool
   xdg-utils
+  pmccabe
 )
 
 missing=()

@@ -226,9 +226,11 @@ struct Codec<Event> {
     }
 };
 
+using LinkFunction = void (*)(json&, FieldLinks&);
+
 template <class C>
-constexpr void (*LinkOf())(json&, FieldLinks&) {
-    if constexpr (requires(json & v, FieldLinks & links) { C::Link(v, links); }) {
+constexpr LinkFunction LinkOf() {
+    if constexpr (requires(json& v, FieldLinks& links) { C::Link(v, links); }) {
         return [](json& v, FieldLinks& links) { C::Link(v, links); };
     } else {
         return nullptr;

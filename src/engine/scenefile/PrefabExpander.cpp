@@ -185,6 +185,8 @@ json PrefabExpander::Instantiate(json&& instance, const std::string& parentPath)
     json templ = FindPrefab(name, here);
     if (!templ.is_object() || templ.contains("repeat"))
         At(here, "prefab").Fail("a prefab is one object {...} without a repeat");
+    // The instance's name is the root's: messages about objects inside the template name their paths.
+    if (instance.contains("name")) templ["name"] = instance["name"];
     expanding_.push_back(name);
     json expanded = json::array();
     Expand(std::move(templ), parentPath, expanded);

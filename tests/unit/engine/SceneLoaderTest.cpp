@@ -101,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{
             "prefab containing itself",
             R"({"prefabs": {"Loop": {"name": "L", "children": [{"prefab": "Loop"}]}}, "objects": [{"prefab": "Loop", "name": "X"}]})",
-            "object \"L/(Loop)\", field \"prefab\": prefab \"Loop\" contains itself (Loop > Loop)"},
+            "object \"X/(Loop)\", field \"prefab\": prefab \"Loop\" contains itself (Loop > Loop)"},
         BadScene{
             "prefab containing itself through another",
             R"({"prefabs": {"A": {"name": "A", "children": [{"prefab": "B", "name": "InA"}]}, "B": {"name": "B", "children": [{"prefab": "A", "name": "InB"}]}}, "objects": [{"prefab": "A"}]})",
-            "object \"A/B/InB\", field \"prefab\": prefab \"A\" contains itself (A > B > A)"},
+            "object \"A/InA/InB\", field \"prefab\": prefab \"A\" contains itself (A > B > A)"},
         BadScene{
             "path above the scene root",
             R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"activateOnStart": "../../A"}}]}]})",
