@@ -15,6 +15,7 @@ from common import box_collider, component, mesh, obj, vec, write  # noqa: E402
 from city_layout import (AIRFIELD, BLOCK, CURB, GRID, LOTS, PARKS, PLAZA, ROAD_WIDTH, SHORE_X,  # noqa: E402
                          WATER_X, block_center, kind)
 import city_missions as M  # noqa: E402
+import driven_car  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 rng = random.Random(1907)
@@ -275,8 +276,11 @@ def car():
         zones = obj("KameraSensoru", note="Camera zones (tagged \"KameraTespit\") switch to the show camera.",
                     collider=box_collider((1.8, 1.2, 4.2), center=(0, 0.35, 0), trigger=True),
                     components=[component("KameraTespit", {"GorevKamerasi": "GosteriKamerasi"})])
-        cars.append({"prefab": f"Araba{c}", "name": MODEL[c], "active": c == 1, "children": [tespit, water, zones]})
-    return obj("Araba", SPAWN, note="The player's car.", children=cars)
+        cars.append({"prefab": f"Araba{c}", "name": MODEL[c], "active": c == 1,
+                     "components": driven_car.car_components(),
+                     "children": [tespit, water, zones, driven_car.map_camera()]})
+    return obj("Araba", SPAWN, note="The player's car: ArabaSecimi shows the one chosen in the garage.", children=cars,
+               components=[driven_car.selection(MODEL)])
 
 
 # ---- Missions ----------------------------------------------------------------------------------------
@@ -514,9 +518,7 @@ def interface():
     ])
     overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}},
                 "children": [{"prefab": "GorevTamamlandiPaneli"}, {"prefab": "SureBittiPaneli"}, {"prefab": "KaybettinPaneli"}]}
-    minimap = {"prefab": "MiniHarita", "name": "MiniHarita", "note": "Follows car 1, the car the city starts with.",
-               "fields": {"MapKontrolScriptt": {"target": "Araba/ArabaGolf1"}}}
-    return [hud, overlays, minimap]
+    return [hud, overlays]
 
 
 def managers():

@@ -22,7 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class TestArea {
   public:
     explicit TestArea(int car) {
-        // The scene's ads read the ads-removed flag when it is created.
+        // The scene reads the saved state when it starts: the ads-removed flag, the chosen car.
         SavedState::Install(store_.get());
         runtime_.Install();
         physics_.SetStepHook(&vehicles_);

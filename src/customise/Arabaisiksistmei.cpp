@@ -1,0 +1,7 @@
+#include "customise/Arabaisiksistmei.h"
+
+namespace cd {
+
+CD_REGISTER_COMPONENT(Arabaisiksistmei);
+
+}  // namespace cd

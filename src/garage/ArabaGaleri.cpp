@@ -1,0 +1,7 @@
+#include "garage/ArabaGaleri.h"
+
+namespace cd {
+
+CD_REGISTER_COMPONENT(ArabaGaleri);
+
+}  // namespace cd

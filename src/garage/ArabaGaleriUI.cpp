@@ -1,0 +1,7 @@
+#include "garage/ArabaGaleriUI.h"
+
+namespace cd {
+
+CD_REGISTER_COMPONENT(ArabaGaleriUI);
+
+}  // namespace cd
