@@ -2,13 +2,14 @@
 # CityDrive's set-up: installs the Debian packages that are missing, builds in Release, then
 #   ./setup.sh play   starts the game
 #   ./setup.sh test   runs every test (unit tests and automation scripts, through CTest)
+#   ./setup.sh package  makes the Debian package build/citydrive_VERSION_ARCH.deb
 # Run it as root, or as a user who may use sudo (it is only asked for to install packages).
 set -euo pipefail
 
 mode=${1:-play}
 case "$mode" in
-  play|test) ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  play|test|package) ;;
+  *) echo "usage: $0 play|test|package" >&2; exit 2 ;;
 esac
 cd "$(dirname "$0")"
 
@@ -20,6 +21,7 @@ packages=(
   libbullet-dev libtinygltf-dev
   xvfb xauth xdotool
   xdg-utils
+  librsvg2-bin desktop-file-utils appstream
   pmccabe
 )
 
@@ -44,6 +46,8 @@ cmake --build build -j"$jobs"
 
 if [ "$mode" = play ]; then
   exec ./build/citydrive
+elif [ "$mode" = package ]; then
+  cd build && exec cpack -G DEB
 else
   exec ctest --test-dir build --output-on-failure -j"$jobs"
 fi

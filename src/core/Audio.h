@@ -38,4 +38,9 @@ class AudioPlayer {
 float ListenerVolume();
 void SetListenerVolume(float volume);
 
+/// The player's volume for the game's sounds, 0 to 1, applied under the listener volume (pausing
+/// silences them whatever it is); it outlives scenes.
+float EffectsVolume();
+void SetEffectsVolume(float volume);
+
 }  // namespace cd

@@ -23,6 +23,14 @@ inline constexpr std::string_view Koniler = "Koniler";
 inline constexpr std::string_view SokakLamba = "SokakLamba";
 inline constexpr std::string_view FPSsayaci = "FPSsayaci";  ///< frame-rate counter 1 shown, 0 hidden
 
+// The player's preferences beyond the original settings (keys of this game's own; 0 = never chosen).
+inline constexpr std::string_view EfektSesiAzalt = "EfektSesiAzalt";  ///< percent below full sound, 0..100
+inline constexpr std::string_view HizBirimi = "HizBirimi";            ///< dashboard unit: 2 mph, else km/h
+inline constexpr std::string_view DokunmatikGoster =
+    "DokunmatikGoster";  ///< 1 = touch controls on a desktop too
+inline constexpr std::string_view DokunmatikBoyut = "DokunmatikBoyut";  ///< touch controls' size, percent
+inline constexpr std::string_view SurusIpucu = "SurusIpucu";            ///< 1 = the driving hints were shown
+
 /// The six scene-density keys, in the order every writer writes them.
 inline constexpr std::array<std::string_view, 6> kDensityKeys = {TrafikSistemi,    Agaclar, Masalar,
                                                                  TrafikTabelalari, Koniler, SokakLamba};

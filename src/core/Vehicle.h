@@ -29,6 +29,11 @@ int SteeringMode();
 /// A mode outside 0..3 is refused with a log line and changes nothing.
 void SetSteeringMode(int mode);
 
+/// The dashboard shows miles per hour instead of km/h; global, outlives scenes. Readings (and
+/// `speedKmh()`) stay in km/h.
+bool DashboardInMiles();
+void SetDashboardInMiles(bool miles);
+
 // ---- Lamps ------------------------------------------------------------------------------------------
 
 /// What a car's lamps show of it, from its last physics step.
@@ -114,6 +119,7 @@ class VehicleDashboard : public Component {
 
   private:
     int gear_ = 1;
+    float gaugeMaxKmh_ = -1.0f;  ///< the gauge's scale as the scene set it, taken at the first refresh
 };
 
 // ---- Touch controls ---------------------------------------------------------------------------------
@@ -138,6 +144,9 @@ class TouchControlPanel : public Component {
     SceneObject joystick;          ///< steers and drives by the finger's offset from its centre
     bool mobileControls = true;    ///< the package is configured for on-screen controls
     float tiltSensitivity = 2.0f;  ///< full lock at 1 / tiltSensitivity g of sideways tilt
+    /// Shown on a desktop too; otherwise the controls wait for the first touch of a touch screen.
+    bool alwaysShown = false;
+    float controlScale = 1.0f;  ///< the controls' size and their distance from the screen's edges
 
     template <class T>
     static void DescribeFields(ClassBuilder<T>& c) {
@@ -154,6 +163,8 @@ class TouchControlPanel : public Component {
         c.template Field<SceneObject>("joystick", &TouchControlPanel::joystick);
         c.template Field<bool>("mobileControls", &TouchControlPanel::mobileControls);
         c.template Field<float>("tiltSensitivity", &TouchControlPanel::tiltSensitivity);
+        c.template Field<bool>("alwaysShown", &TouchControlPanel::alwaysShown);
+        c.template Field<float>("controlScale", &TouchControlPanel::controlScale);
     }
     static void Describe(ClassBuilder<TouchControlPanel>& c) { DescribeFields(c); }
 
@@ -166,14 +177,16 @@ class TouchControlPanel : public Component {
 
   protected:
     /// The package's start: without mobile controls, hides every control that is set and switches the
-    /// panel off; otherwise remembers where the brake stands and shows the current mode's controls.
+    /// panel off; otherwise sizes the controls, remembers where the brake stands and shows the current
+    /// mode's controls (once a touch screen is in use, or always when `alwaysShown`).
     void PackageStart();
 
   private:
-    void ShowMode(int mode);
+    void ShowMode(int mode, bool shown);
     Vec4 brakeAnchor_{0.5f};  ///< where the brake stood at the start, to which the modes but tilt return it
     glm::vec2 brakePivot_{0.5f}, brakePos_{0.0f};
     int shownMode_ = -1;
+    bool shown_ = false;  ///< the mode's controls are on the screen
     bool reverse_ = false;
     bool gearHeld_ = false;
 };

@@ -87,9 +87,11 @@ class Runtime {
     // ---- Values that outlive scenes ---------------------------------------------------------------
     float timeScale = 1.0f;
     float listenerVolume = 1.0f;
+    float effectsVolume = 1.0f;  ///< the player's sound setting, under the listener volume
     int qualityLevel = 3;
     int targetFrameRate = 60;
     int steeringMode = 0;  ///< the vehicle package's steering mode: 0 buttons, 1 tilt, 2 wheel, 3 joystick
+    bool dashboardInMiles = false;  ///< the dashboard shows mph instead of km/h
     bool quitRequested = false;
 
     // ---- Log ----------------------------------------------------------------------------------------

@@ -1,7 +1,5 @@
-# The main menu, reached as a player reaches it: first start, English chosen on the language picker,
-# then its loading screen waited out (in long frames: the wait is game time).
-start
-click @Canvas/DilSistemi/Diller/Ingilizce
+# The main menu, reached as a player reaches it: after the first screen's language button (shots.txt
+# names it), its loading screen waited out (in long frames: the wait is game time).
 expect scene AnaMenu
 frames 4 1.0
 frames 30

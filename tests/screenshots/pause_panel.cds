@@ -1,6 +1,5 @@
-# The pause panel over city mission 11, opened with the driving screen's pause button.
-start
-click @Canvas/DilSistemi/Diller/Turkce
+# The pause panel over city mission 11, opened with the driving screen's pause button (after the first
+# screen's language button that shots.txt names).
 click @Canvas/AnaMenu1/Butonlar/Gorevler
 frames 1
 click @Canvas/GorevlerMenu/Liste/Gorev11

@@ -179,6 +179,9 @@ def shore():
 
 
 # ---- The six scenery groups ---------------------------------------------------------------------
+# Each group is one root object that the settings' switches show or hide as a whole (a hidden group is
+# neither drawn nor simulated). Whatever belongs to a group goes under its root: moving traffic under
+# "TrafikSistemi", the street furniture under its own group.
 
 def lamps():
     rows = []
@@ -285,13 +288,25 @@ def car():
 
 # ---- Missions ----------------------------------------------------------------------------------------
 
-def goal_label(n, title_tr, title_en, goal_tr, goal_en):
-    text_tr = f"Görev {n}: {title_tr} — {goal_tr}"
-    text_en = f"Mission {n}: {title_en} — {goal_en}"
-    return obj("Hedef", ui={"type": "label", "text": text_tr, "anchor": [0.5, 0], "pivot": [0.5, 0], "pos": [0, 124],
-                            "size": [1400, 56], "fontSize": 34, "color": [0, 0, 0, 0.45]},
-               components=[component("DilSistemim", {"uiTextDosyasi": ".", "MetinTurkce": text_tr,
-                                                      "MetinIngilizce": text_en})])
+LANGUAGE_FIELDS = ("MetinTurkce", "MetinIngilizce", "MetinAlmanca", "MetinItalyanca", "MetinFransizca", "MetinPortekizce")
+
+
+def translations(texts):
+    """A DilSistemim on the label's own object: its text in each of the six languages."""
+    fields = {"uiTextDosyasi": "."}
+    fields.update(zip(LANGUAGE_FIELDS, texts))
+    return component("DilSistemim", fields)
+
+
+def goal_label(texts, width):
+    """The level's goal line under the clock; `texts` in the six languages, the Turkish one shown first."""
+    return obj("Hedef", ui={"type": "label", "text": texts[0], "anchor": [0.5, 0], "pivot": [0.5, 0], "pos": [0, 124],
+                            "size": [width, 56], "fontSize": 34, "color": [0, 0, 0, 0.45]},
+               components=[translations(texts)])
+
+
+def mission_goal(n, title, goal):
+    return goal_label([f"{word} {n}: {t} — {g}" for word, t, g in zip(M.MISSION_WORD, title, goal)], 1400)
 
 
 def mission_clock(n, start, limit):
@@ -416,8 +431,7 @@ def missions():
         if n in routes:
             a, b, dist = routes[n]
             start = M.start_pose(a, b)
-            place_tr, place_en = M.FINISH_TITLES[n]
-            texts = (place_tr, place_en, "bitiş çizgisine zamanında ulaş", "reach the finish line in time")
+            texts = (M.FINISH_TITLES[n], M.FINISH_GOAL)
             limit = M.time_limit(dist)
             content = [finish_line(n, b)]
         else:
@@ -425,9 +439,9 @@ def missions():
             texts = M.TITLES[n]
             limit = M.COLLECT_TIME[n]
             content = [] if n == M.SPEED_MISSION else [collect_targets(n)]
-        children = [barrier(start), goal_label(n, *texts)] + content
+        children = [barrier(start), mission_goal(n, *texts)] + content
         roots.append(obj(f"Gorev{n}", active=False, components=[mission_clock(n, start, limit)], children=children,
-                         note=f"{texts[1]}: {limit} s, pays {M.reward(n)}"))
+                         note=f"{texts[0][1]}: {limit} s, pays {M.reward(n)}"))
     return obj("Gorevler", note="AnaGorevObjesi: the thirty city mission roots.", children=roots)
 
 
@@ -459,14 +473,9 @@ def parking_missions():
                   children=[obj("CizgiSol", (-width / 2, 0.01, 0), mesh=mesh("box", (0.12, 0.02, 5), "ParkCizgi")),
                             obj("CizgiSag", (width / 2, 0.01, 0), mesh=mesh("box", (0.12, 0.02, 5), "ParkCizgi")),
                             obj("CizgiArka", (0, 0.01, 2.5), mesh=mesh("box", (width, 0.02, 0.12), "ParkCizgi"))])
-        place_tr, place_en = M.PARKING_PLACES[n - 1]
-        title_tr, title_en = f"Park {n}: {place_tr}", f"Parking {n}: {place_en}"
-        goal_tr = "Arabayı geri geri park yerine sok" if reverse else "Arabayı park yerine sok"
-        goal_en = "Reverse into the bay" if reverse else "Drive into the bay"
-        label = obj("Hedef", ui={"type": "label", "text": f"{title_tr}: {goal_tr}", "anchor": [0.5, 0], "pivot": [0.5, 0],
-                                 "pos": [0, 124], "size": [1200, 56], "fontSize": 34, "color": [0, 0, 0, 0.45]},
-                    components=[component("DilSistemim", {"uiTextDosyasi": ".", "MetinTurkce": f"{title_tr}: {goal_tr}",
-                                                           "MetinIngilizce": f"{title_en}: {goal_en}"})])
+        goal = M.REVERSE_PARK_GOAL if reverse else M.PARK_GOAL
+        label = goal_label([f"{word} {n}: {place}: {g}" for word, place, g in zip(M.PARKING_WORD, M.PARKING_PLACES[n - 1], goal)],
+                           1400)
         pose = component("ParkGorevveBaslangic", {
             "Araba": "Araba", "PozisyonXdegeri": sx, "PozisyonYdegeri": 0.6, "PozisyonZdegeri": sz,
             "RotasyonXdegeri": 0.0, "RotasyonYdegeri": float(heading), "RotasyonZdegeri": 0.0})
@@ -504,6 +513,21 @@ def speed_dashboard():
         "ParaOdulu": M.reward(M.SPEED_MISSION)})]}
 
 
+def frame_rate_counter():
+    """The frames-per-second counter under the car buttons; the settings' seventh switch shows it."""
+    return obj("FPSsayaci", ui={"type": "label", "text": "", "anchor": [0, 0], "pivot": [0, 0], "pos": [32, 300],
+                                "size": [220, 52], "fontSize": 34, "color": [0, 0, 0, 0.5]},
+               components=[component("FrameRateCounter")])
+
+
+def scenery_switches():
+    """The settings' switches for the six scenery groups and the counter, read when the city starts."""
+    fields = {group: group for group in ("TrafikSistemi", "Agaclar", "Masalar", "TrafikTabelalari", "Koniler",
+                                         "SokakLambalari")}
+    fields["FPSsayaci"] = "Canvas/FPSsayaci"
+    return component("Performans", fields)
+
+
 def interface():
     full = {"type": "panel", "anchor": [0, 0, 1, 1], "size": [0, 0], "color": [0, 0, 0, 0]}
     hud = obj("Canvas", ui=full, children=[
@@ -513,8 +537,11 @@ def interface():
                                                      "size": [200, 80], "color": [0, 0, 0, 0.5]},
                           children=[label("Puan", "0", [0.5, 0.5], [0, 0], [180, 70], 52, color=(0, 0, 0, 0))])]),
         obj("GorevGeriSayaci", ui=full,
-            children=[label("Yazi", "Hazır ol!", [0.5, 0.4], [0, 0], [700, 160], 110, active=False)]),
+            children=[obj("Yazi", active=False, ui={"type": "label", "text": "Hazır ol!", "anchor": [0.5, 0.4], "size": [1000, 160],
+                                                    "fontSize": 104, "color": [0, 0, 0, 0.5]},
+                          components=[translations(("Hazır ol!", "Get ready!", "Achtung!", "Preparati!", "Prêt ?", "Preparado?"))])]),
         {"prefab": "DokunmatikKontroller", "name": "ArabaKontrolCanvasi", "children": [speed_dashboard()]},
+        frame_rate_counter(),
     ])
     overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}},
                 "children": [{"prefab": "GorevTamamlandiPaneli"}, {"prefab": "SureBittiPaneli"}, {"prefab": "KaybettinPaneli"}]}
@@ -533,6 +560,8 @@ def managers():
         component("GorevSecimi", fields_sec),
         component("GorevSecPark", park),
         component("GoresTespitObjKontrol", detect),
+        scenery_switches(),
+        component("Grafik", {"Kamera": "AracKamerasi"}),
     ])
 
 

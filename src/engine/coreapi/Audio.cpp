@@ -1,5 +1,8 @@
-// Clips, audio players and the listener volume of core/Audio.h.
+// Clips, audio players, the listener volume and the player's effects volume of core/Audio.h.
 #include "core/Audio.h"
+
+#include <algorithm>
+
 #include "engine/AssetCatalog.h"
 #include "engine/coreapi/CurrentRuntime.h"
 
@@ -23,7 +26,14 @@ float ListenerVolume() {
 }
 void SetListenerVolume(float volume) {
     rt().listenerVolume = volume;
-    if (rt().audio) rt().audio->SetListenerVolume(volume);
+    if (rt().audio) rt().audio->SetListenerVolume(volume * rt().effectsVolume);
+}
+float EffectsVolume() {
+    return rt().effectsVolume;
+}
+void SetEffectsVolume(float volume) {
+    rt().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (rt().audio) rt().audio->SetListenerVolume(rt().listenerVolume * rt().effectsVolume);
 }
 
 }  // namespace cd

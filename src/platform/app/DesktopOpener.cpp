@@ -4,12 +4,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
 namespace cd {
 
 namespace {
+
+/// A URL's scheme (RFC 3986): a letter, then letters, digits, "+", "-" or ".", then ":". A link of
+/// the configuration that has none, "-h" say, would reach the opener as an option or a file name.
+bool HasScheme(std::string_view url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])))
+        return false;
+    for (const char c : url.substr(0, colon)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
 
 void WriteError(int fd, int error) {
     while (write(fd, &error, sizeof error) < 0 && errno == EINTR) {
@@ -24,6 +37,11 @@ DesktopOpener::DesktopOpener(Report report, std::string program)
 void DesktopOpener::OpenLink(std::string_view url) {
     if (url.empty()) {
         report_("cannot open the link: it is empty in the configuration");
+        return;
+    }
+    if (!HasScheme(url)) {
+        report_("cannot open the link \"" + std::string(url) +
+                "\": it does not start with a scheme such as https: (see the configuration file)");
         return;
     }
     // Everything the children use is built before the fork: they only exec, write and exit.

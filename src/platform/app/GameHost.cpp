@@ -89,9 +89,10 @@ bool GameHost::Start(std::string* error) {
     runtime_->physics = options_.physics;
     runtime_->desktop = options_.desktop;
     runtime_->vehicle = options_.vehicle;
-    std::string configMessage;
-    runtime_->config = LoadConfig(options_.configFile, &configMessage);
-    if (!configMessage.empty()) WriteLine(configMessage);
+    std::vector<std::string> configProblems;
+    runtime_->config = LoadConfig(options_.configFile, &configProblems);
+    for (const std::string& problem : configProblems)
+        WriteLine(problem);
     StartAds(runtime_->config);
     if (!runtime_->Open(options_.paths, error)) {
         WriteLine(*error);
@@ -137,6 +138,7 @@ void GameHost::Frame(float unscaledDeltaTime) {
         adEvents_->Deliver();
     }
     runtime_->Frame(unscaledDeltaTime);
+    if (store_) store_->RetryUnsaved();
 }
 
 void GameHost::Quit() {

@@ -55,7 +55,8 @@ class GameHost {
 
     Runtime& runtime() { return *runtime_; }
     /// One frame: the ad networks' clock moves on by the frame's real length, what they handed to the
-    /// main loop is done (platform events), then the game's frame.
+    /// main loop is done (platform events), then the game's frame; writes the disk refused earlier are
+    /// tried again, at most once a second.
     void Frame(float unscaledDeltaTime);
     /// The ad networks of this run; null when the game is not running.
     SimulatedAds* ads() const { return ads_.get(); }

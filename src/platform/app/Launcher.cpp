@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "core/Log.h"
 #include "platform/app/Config.h"
+#include "platform/app/ContentFinder.h"
 #include "platform/app/DesktopOpener.h"
 #include "platform/app/GameHost.h"
 #include "platform/automation/ScriptRunner.h"
@@ -24,6 +26,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string script;
     std::string gamepadScript;
     std::string saveDir;
@@ -35,8 +38,11 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: citydrive [--help] [--headless] [--script FILE] [--gamepad-script FILE] [--save-dir DIR]\n"
-    "                 [--frames N] [--screenshot FILE] [--size WxH] [--config FILE] [--content DIR]\n"
+    "usage: citydrive [--help] [--version] [--headless] [--script FILE] [--gamepad-script FILE]\n"
+    "                 [--save-dir DIR] [--frames N] [--screenshot FILE] [--size WxH] [--config FILE]\n"
+    "                 [--content DIR]\n"
+    "  -h, --help         print this text and quit\n"
+    "  --version          print the version and the folder of the game's scenes and assets, and quit\n"
     "  --headless         run without window or sound; log lines are printed as \"log: TEXT\"\n"
     "  --script FILE      run an automation script (docs/automation.md); exit 0 passed, 1 failed, 2 error\n"
     "  --gamepad-script FILE  play the game in the window with a virtual gamepad moved by FILE, one frame\n"
@@ -48,7 +54,11 @@ const char* kUsage =
     "                     window; the saved state is a fresh temporary one unless --save-dir is given)\n"
     "  --size WxH         the window's size in pixels (default 1280x720)\n"
     "  --config FILE      deployment configuration (default $XDG_CONFIG_HOME/citydrive/config.json)\n"
-    "  --content DIR      the folder holding scenes/ and assets/ (default: the source tree)\n";
+    "  --content DIR      the folder holding scenes/ and assets/ (default: the installed game's, or the\n"
+    "                     source tree for the program in its build folder)\n"
+    "exit status: 0 the game ended normally, or every expectation of a script held; 1 the game could not\n"
+    "  start (no display, no OpenGL ES 3.0, no scenes, a refused first scene) or a script's expectation\n"
+    "  failed; 2 a wrong command line, or a script or gamepad script that cannot run (its line named)\n";
 
 bool Parse(int argc, char** argv, Options* o) {
     for (int i = 1; i < argc; ++i) {
@@ -60,6 +70,8 @@ bool Parse(int argc, char** argv, Options* o) {
         };
         if (a == "--help" || a == "-h")
             o->help = true;
+        else if (a == "--version")
+            o->version = true;
         else if (a == "--headless")
             o->headless = true;
         else if (a == "--script") {
@@ -123,10 +135,24 @@ int RunCityDrive(int argc, char** argv) {
     }
     const bool automated = !o.script.empty() || !o.gamepadScript.empty();
 
-    const std::filesystem::path content =
-        o.content.empty() ? std::filesystem::path(CITYDRIVE_SOURCE_DIR) : std::filesystem::path(o.content);
+    std::string error;
+    const std::optional<Runtime::Paths> found = FindContent(ThisProgramsContentSearch(), &error);
+    if (o.version) {
+        std::printf("citydrive %s\nscenes and assets: %s\n", CITYDRIVE_VERSION,
+                    found ? found->scenes.parent_path().c_str() : "not found");
+        return 0;
+    }
     HostOptions host;
-    host.paths = {content / "scenes", content / "assets", CITYDRIVE_GENERATED_DIR};
+    if (!o.content.empty()) {
+        // Generated sounds and textures stay the program's own unless it has none.
+        const std::filesystem::path content = o.content;
+        host.paths = {content / "scenes", content / "assets", found ? found->generated : content / "assets"};
+    } else if (found) {
+        host.paths = *found;
+    } else {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     host.configFile = o.config.empty() ? DefaultConfigFile() : std::filesystem::path(o.config);
     std::filesystem::path temporary;
     if (!o.saveDir.empty()) {

@@ -44,6 +44,9 @@ struct InputState {
     float padTriggerLeft = 0, padTriggerRight = 0;                              ///< 0..1
     bool padSouth = false, padEast = false, padWest = false, padNorth = false;  ///< A, B, X, Y
 
+    /// A touch screen is in use: the window starts a desktop without one and sets this at the first
+    /// touch; the headless player, which has no window to tell, counts as one.
+    bool touchScreen = true;
     static constexpr int kMaxTouches = 10;
     std::array<Touch, kMaxTouches> touches{};
     int touchCount = 0;

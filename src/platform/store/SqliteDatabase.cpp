@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace cd {
@@ -11,17 +12,16 @@ namespace {
 // Marks the file header of a CityDrive saved state ("CDSV"); any other value means the file belongs
 // to some other program. kCreateSchema writes the same two numbers.
 constexpr int kApplicationId = 1128551254;
-constexpr std::string_view kSchemaVersion = "1";
+constexpr int kSchemaVersion = 1;
 
 // Keys and text values are blobs: blob keys compare with memcmp, exactly as the game's keys are
 // compared, and blob values keep every byte, NULs included.
+// Run inside the transaction that found the file still empty.
 constexpr std::array kCreateSchema = {
-    "BEGIN IMMEDIATE",
     "PRAGMA application_id = 1128551254",
     "PRAGMA user_version = 1",
     "CREATE TABLE ints(key BLOB PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID",
     "CREATE TABLE texts(key BLOB PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID",
-    "COMMIT",
 };
 
 // Another instance of the game may hold the file for a moment; wait for it rather than fail.
@@ -105,22 +105,44 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     sqlite3_extended_result_codes(conn, 1);
     sqlite3_busy_timeout(conn, kBusyTimeoutMs);
 
-    std::string applicationId;
-    std::string objects;
-    if ((rc = Query(conn, "PRAGMA application_id", &applicationId)) != SQLITE_OK) return refuseWith(rc);
-    if ((rc = Query(conn, "SELECT count(*) FROM sqlite_master", &objects)) != SQLITE_OK)
-        return refuseWith(rc);
-    const bool fresh = applicationId == "0" && objects == "0";
-    if (!fresh) {
-        if (applicationId != std::to_string(kApplicationId))
-            return refuse(true, "it is not a CityDrive saved state");
+    // An empty file is ours to create; anything else must carry our mark, a version we know, and pass
+    // the integrity check. Another program's file is left exactly as it was found.
+    bool fresh = false;
+    const auto examine = [&]() -> int {
+        std::string applicationId, objects;
+        int code = Query(conn, "PRAGMA application_id", &applicationId);
+        if (code == SQLITE_OK) code = Query(conn, "SELECT count(*) FROM sqlite_master", &objects);
+        fresh = code == SQLITE_OK && applicationId == "0" && objects == "0";
+        if (code != SQLITE_OK || fresh) return code;
+        if (applicationId != std::to_string(kApplicationId)) {
+            refuse(true, "it is not a CityDrive saved state");
+            return SQLITE_ERROR;
+        }
         std::string version;
-        if ((rc = Query(conn, "PRAGMA user_version", &version)) != SQLITE_OK) return refuseWith(rc);
-        if (version != kSchemaVersion) return refuse(true, "it was written by another version of the game");
+        if ((code = Query(conn, "PRAGMA user_version", &version)) != SQLITE_OK) return code;
+        if (std::atoi(version.c_str()) > kSchemaVersion) {
+            refuse(false, "it was saved by a newer version of CityDrive (saved-state version " + version +
+                              "), and this version reads version " + std::to_string(kSchemaVersion) +
+                              "; the file is left as it is for the newer version");
+            failure->newer = true;
+            return SQLITE_ERROR;
+        }
+        if (version != std::to_string(kSchemaVersion)) {
+            refuse(true, "its saved-state version " + version + " is not one this game wrote");
+            return SQLITE_ERROR;
+        }
         std::string check;
-        if ((rc = Query(conn, "PRAGMA quick_check(1)", &check)) != SQLITE_OK) return refuseWith(rc);
-        if (check != "ok") return refuse(true, "its integrity check failed: " + check);
-    }
+        if ((code = Query(conn, "PRAGMA quick_check(1)", &check)) != SQLITE_OK) return code;
+        if (check != "ok") {
+            refuse(true, "its integrity check failed: " + check);
+            return SQLITE_ERROR;
+        }
+        return SQLITE_OK;
+    };
+    const auto refused = [&](int code) {
+        return failure->reason.empty() ? refuseWith(code) : std::unique_ptr<SqliteDatabase>();
+    };
+    if ((rc = examine()) != SQLITE_OK) return refused(rc);
 
     // A commit appends to the write-ahead log and, with synchronous=NORMAL, returns once the OS holds
     // the bytes: that survives the process being killed at any moment. A power cut may lose the
@@ -128,11 +150,17 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     if ((rc = Query(conn, "PRAGMA journal_mode = WAL")) != SQLITE_OK) return refuseWith(rc);
     if ((rc = Query(conn, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return refuseWith(rc);
     if (fresh) {
-        for (const char* sql : kCreateSchema) {
-            if ((rc = Query(conn, sql)) == SQLITE_OK) continue;
-            auto refused = refuseWith(rc);
+        // Another instance may be creating the same fresh file: whoever takes the write lock first
+        // creates it, and the other finds it made when it looks again under the lock.
+        if ((rc = Query(conn, "BEGIN IMMEDIATE")) != SQLITE_OK) return refuseWith(rc);
+        rc = examine();
+        for (size_t i = 0; rc == SQLITE_OK && fresh && i < kCreateSchema.size(); ++i)
+            rc = Query(conn, kCreateSchema[i]);
+        if (rc == SQLITE_OK) rc = Query(conn, "COMMIT");
+        if (rc != SQLITE_OK) {
+            auto refusal = refused(rc);
             Query(conn, "ROLLBACK");
-            return refused;
+            return refusal;
         }
     }
     // Our mark with our tables missing is a damaged schema, not a disk problem.
@@ -140,6 +168,41 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
         return refuse(IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR, sqlite3_errmsg(conn));
     if ((rc = db->Load(ints, texts)) != SQLITE_OK) return refuseWith(rc);
     return db;
+}
+
+bool SqliteDatabase::ReadSnapshot(const std::filesystem::path& file, KeyMap<int32_t>& ints,
+                                  KeyMap<std::string>& texts, std::string* error) {
+    // Read-only first, which still reads the write-ahead log; where even the log's index cannot be
+    // made (a full disk, a read-only folder) the file alone, as the last clean close left it.
+    const std::string immutable = "file:" + file.string() + "?immutable=1";
+    const std::pair<const char*, int> attempts[] = {
+        {file.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX},
+        {immutable.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI},
+    };
+    for (const auto& [name, flags] : attempts) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(name, &raw, flags, nullptr);
+        std::unique_ptr<SqliteDatabase> db(new SqliteDatabase(raw));
+        std::string applicationId, version;
+        if (rc == SQLITE_OK) sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA application_id", &applicationId);
+        if (rc == SQLITE_OK) rc = Query(raw, "PRAGMA user_version", &version);
+        if (rc == SQLITE_OK &&
+            (applicationId != std::to_string(kApplicationId) || version != std::to_string(kSchemaVersion))) {
+            *error = "it is not a saved state of this version of CityDrive";
+            return false;
+        }
+        KeyMap<int32_t> readInts;
+        KeyMap<std::string> readTexts;
+        if (rc == SQLITE_OK) rc = db->Load(readInts, readTexts);
+        if (rc == SQLITE_OK) {
+            ints = std::move(readInts);
+            texts = std::move(readTexts);
+            return true;
+        }
+        *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    }
+    return false;
 }
 
 int SqliteDatabase::Prepare() {
@@ -215,6 +278,12 @@ bool SqliteDatabase::Commit(std::string* error) {
     std::string ignored;
     Run(rollback_.get(), &ignored);
     return false;
+}
+
+void SqliteDatabase::Rollback() {
+    if (sqlite3_get_autocommit(db_.get())) return;
+    std::string ignored;
+    Run(rollback_.get(), &ignored);
 }
 
 bool SqliteDatabase::Checkpoint(std::string* error) {

@@ -21,6 +21,8 @@ struct OpenFailure {
     /// True when the file itself is unusable (not a database, damaged, another program's): moving it
     /// aside lets a fresh store start. False when the folder or the disk is the problem.
     bool damaged = false;
+    /// True when a newer version of the game wrote the file: it is left alone, not moved aside.
+    bool newer = false;
     std::string reason;
 };
 
@@ -33,12 +35,19 @@ class SqliteDatabase {
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
+    /// Reads every value of a sound saved state without writing anything, not even the files beside it:
+    /// what the player's progress is when the file cannot be opened for writing.
+    static bool ReadSnapshot(const std::filesystem::path& file, KeyMap<int32_t>& ints,
+                             KeyMap<std::string>& texts, std::string* error);
+
     /// Outside a transaction each write is committed (handed to the OS) before it returns.
     bool WriteInt(std::string_view key, int32_t value, std::string* error);
     bool WriteText(std::string_view key, std::string_view value, std::string* error);
     bool Begin(std::string* error);
     /// Commits the open transaction; succeeds with nothing to do when none is open.
     bool Commit(std::string* error);
+    /// Ends the open transaction with none of its writes.
+    void Rollback();
     /// Copies the write-ahead log into the main file, synced, and empties the log.
     bool Checkpoint(std::string* error);
 

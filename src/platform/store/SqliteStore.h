@@ -7,8 +7,14 @@
 // other thread's write can change or free what a reader holds. A batch holds the disk mutex from its first
 // BeginBatch to its last EndBatch: another thread's write waits until the batch has committed rather than
 // slip into a transaction it cannot see end.
+//
+// One game at a time keeps a save folder: a lock on saved.lock beside the file. A write the disk
+// refuses (full, read-only) is kept in memory with every later one, and all of them are written
+// together, in one transaction, when the disk takes them again, so a batch is never half on disk.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +22,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/SavedState.h"
 #include "platform/store/KeyMap.h"
@@ -30,10 +37,20 @@ class SqliteStore final : public KeyValueStore {
     using LogFn = std::function<void(std::string_view)>;
 
     static constexpr std::string_view kFileName = "saved.db";
+    static constexpr std::string_view kLockName = "saved.lock";
+
+    /// What the player must be told about their progress.
+    enum class Trouble {
+        None,       ///< every write is on disk
+        Unsaved,    ///< writes the disk refused are kept in memory and tried again
+        OtherGame,  ///< another game holds the folder: its progress is shown, nothing of this run kept
+        NotKept,    ///< no usable file (a newer game's, a folder that cannot be made): this run only
+    };
 
     /// Opens the store in `dir` (created if missing) and loads it. Never returns null: a damaged file
-    /// is moved aside and a fresh store starts; a folder that cannot be written gives a store that
-    /// keeps values in memory for this run only. Either is reported in one line to `log`.
+    /// is moved aside and a fresh store starts; a file that cannot be written (a full disk, a read-only
+    /// folder, another game using it) is read, so the player's progress shows, and written when it
+    /// can be; a folder that cannot be made gives a store for this run only. Each is one line to `log`.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& dir, LogFn log);
 
     ~SqliteStore() override;
@@ -50,36 +67,58 @@ class SqliteStore final : public KeyValueStore {
 
     /// True while writes reach the file: false for a memory-only store and after Close().
     bool persistent() const;
+    /// Safe from any thread, and free for the frame step.
+    Trouble trouble() const { return trouble_.load(std::memory_order_relaxed); }
+    /// Writes what the disk refused, at most once a second; nothing to do (and cheap) when all is on
+    /// disk. The frame step calls it.
+    void RetryUnsaved();
     /// The file that holds the saved state; empty for a memory-only store.
     const std::filesystem::path& file() const { return file_; }
 
-    /// Checkpoints the log into the main file, synced, so even a power cut keeps everything written
-    /// so far. The app calls it when it goes to the background and on quit. Inside a batch it does
-    /// nothing: the batch's commit is still to come.
+    /// Writes what the disk refused, then checkpoints the log into the main file, synced, so even a
+    /// power cut keeps everything written so far. The app calls it when it goes to the background and
+    /// on quit. Inside a batch it does nothing: the batch's commit is still to come.
     void Flush();
     /// Closes the file with every write kept (an open batch is committed). Reads still answer from
     /// memory; later writes are kept in memory only.
     void Close();
 
   private:
-    SqliteStore(LogFn log, std::filesystem::path file, std::unique_ptr<SqliteDatabase> db,
-                KeyMap<int32_t> ints, KeyMap<std::string> texts);
+    using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+    SqliteStore(LogFn log, std::filesystem::path dir, std::filesystem::path file, Trouble trouble, int lockFd,
+                std::unique_ptr<SqliteDatabase> db, KeyMap<int32_t> ints, KeyMap<std::string> texts);
     static std::unique_ptr<SqliteStore> InMemory(const std::filesystem::path& dir, std::string_view reason,
                                                  LogFn log);
 
     void Report(std::string_view line) const;
-    /// Reports the first failed write of a run of failures, so a full disk gives one line, not one
-    /// per frame.
-    void Saved(bool ok, const std::string& error);
+    /// Whether a write goes to the file now: not while earlier ones wait, or in a failed batch.
+    bool Writing() const;
+    /// Notes a written key: in the open batch's keys, or with the kept writes when the disk refused it.
+    void Keep(std::string_view key, bool onDisk, KeySet& batch, KeySet& unsaved);
+    /// A write the disk refused: it fails the open batch, and the first of a run is reported.
+    void Failed(const std::string& error);
+    /// Commits the batch that ends, or keeps all of its writes.
+    void FinishBatch();
+    /// Takes the lock and opens the file for writing again; false while that cannot be done.
+    bool Reopen();
+    /// Writes every kept write in one transaction.
+    bool WriteUnsaved();
 
     const LogFn log_;
+    const std::filesystem::path dir_;
     const std::filesystem::path file_;
     const std::string noText_;
+    std::atomic<Trouble> trouble_;
 
     mutable std::recursive_mutex diskMutex_;
-    std::unique_ptr<SqliteDatabase> db_;  // guarded by diskMutex_
-    int batchDepth_ = 0;                  // guarded by diskMutex_
-    bool failing_ = false;                // guarded by diskMutex_
+    int lockFd_;                                       // guarded by diskMutex_
+    std::unique_ptr<SqliteDatabase> db_;               // guarded by diskMutex_
+    int batchDepth_ = 0;                               // guarded by diskMutex_
+    bool batchFailed_ = false;                         // guarded by diskMutex_
+    KeySet batchInts_, batchTexts_;                    // written in the open batch; guarded by diskMutex_
+    KeySet unsavedInts_, unsavedTexts_;                // refused by the disk; guarded by diskMutex_
+    std::chrono::steady_clock::time_point nextRetry_;  // guarded by diskMutex_
 
     mutable SpinLock cacheLock_;
     KeyMap<int32_t> ints_;       // guarded by cacheLock_

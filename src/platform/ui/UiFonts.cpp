@@ -13,6 +13,10 @@ constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x20
 
 }  // namespace
 
+const ImWchar* UiFonts::GlyphRanges() {
+    return kGlyphRanges;
+}
+
 bool UiFonts::Build(float uiScale, std::string* error) {
     if (scale_ > 0.0f && std::fabs(uiScale - scale_) < 0.01f * scale_) return false;
     if (!std::filesystem::exists(kFontFile)) {

@@ -14,6 +14,8 @@ class UiFonts {
   public:
     /// The font file the game draws its text with.
     static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// The letters loaded from it: every one that the interface's texts use must be here.
+    static const ImWchar* GlyphRanges();
 
     /// Builds the atlas for a UI scale, when it differs from the one built; true when it rebuilt
     /// (the renderer's font texture must then be made again). Must run outside an ImGui frame.

@@ -17,4 +17,12 @@ void SetSteeringMode(int mode) {
     Runtime::Current().steeringMode = mode;
 }
 
+bool DashboardInMiles() {
+    return Runtime::Current().dashboardInMiles;
+}
+
+void SetDashboardInMiles(bool miles) {
+    Runtime::Current().dashboardInMiles = miles;
+}
+
 }  // namespace cd

@@ -54,19 +54,26 @@ void TouchControlPanel::PackageStart() {
         SetEnabled(false);
         return;
     }
+    for (SceneObject* control : controls) {
+        if (*control && control->node()->widget) {
+            UiWidget& w = *control->node()->widget;
+            w.size *= controlScale;
+            w.pos *= controlScale;
+        }
+    }
     if (brake && brake.node()->widget) {
         const UiWidget& w = *brake.node()->widget;
         brakeAnchor_ = w.anchor;
         brakePivot_ = w.pivot;
         brakePos_ = w.pos;
     }
-    ShowMode(SteeringMode());
+    ShowMode(SteeringMode(), alwaysShown || CurrentInput().touchScreen);
 }
 
-void TouchControlPanel::ShowMode(int mode) {
+void TouchControlPanel::ShowMode(int mode, bool shown) {
     const std::array<SceneObject*, kCount> controls = ControlsOf(*this);
     for (int i = 0; i < kCount; ++i) {
-        if (*controls[i]) controls[i]->SetActive(kShown[mode][i]);
+        if (*controls[i]) controls[i]->SetActive(shown && kShown[mode][i]);
     }
     if (brake && brake.node()->widget) {
         UiWidget& w = *brake.node()->widget;
@@ -77,11 +84,13 @@ void TouchControlPanel::ShowMode(int mode) {
         w.pos = place ? place->pos : brakePos_;
     }
     shownMode_ = mode;
+    shown_ = shown;
 }
 
 void TouchControlPanel::Update() {
-    if (SteeringMode() != shownMode_) ShowMode(SteeringMode());
     const InputState& in = CurrentInput();
+    const bool shown = alwaysShown || in.touchScreen;
+    if (SteeringMode() != shownMode_ || shown != shown_) ShowMode(SteeringMode(), shown);
     // Where a finger (or the pressed mouse) is on a shown control, if anywhere.
     auto touching = [&](const SceneObject& control, ScreenRect* rect, glm::vec2* point) {
         if (!control || !control.activeInHierarchy() || !control.node()->widget) return false;

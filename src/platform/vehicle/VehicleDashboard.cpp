@@ -8,6 +8,10 @@
 
 namespace cd {
 
+namespace {
+constexpr float kMilesPerKm = 0.621371f;
+}  // namespace
+
 void VehicleDashboard::Update() {
     if (SwitchOffWithoutInterface()) return;
     RefreshReadings();
@@ -25,9 +29,19 @@ void VehicleDashboard::RefreshReadings() {
     if (!car || !car->vehicle()) return;
     speedReading = std::fabs(car->speedKmh());
     gear_ = car->gear();
-    speedGauge.SetValue(speedReading);
+    const bool miles = DashboardInMiles();
+    const float shown = miles ? speedReading * kMilesPerKm : speedReading;
+    if (speedGauge.IsSet() && speedGauge.node()->widget) {
+        // The dial's numbers follow the unit: its scale is the scene's km/h scale, in miles.
+        UiWidget& w = *speedGauge.node()->widget;
+        if (gaugeMaxKmh_ < 0.0f) gaugeMaxKmh_ = w.maxValue;
+        w.maxValue = miles ? gaugeMaxKmh_ * kMilesPerKm : gaugeMaxKmh_;
+        const std::string_view unit = miles ? "mph" : "km/h";
+        if (w.text != unit) w.text = unit;
+    }
+    speedGauge.SetValue(shown);
     char buffer[32];
-    speedLabel.SetText(FormatInt(std::lround(speedReading), buffer));
+    speedLabel.SetText(FormatInt(std::lround(shown), buffer));
     gearLabel.SetText(gear_ < 0 ? std::string_view("R") : FormatInt(gear_, buffer));
 }
 

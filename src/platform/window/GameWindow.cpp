@@ -8,10 +8,12 @@
 #include <cstring>
 #include <vector>
 
+#include "core/SavedKeys.h"
 #include "platform/render/Gl.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/WindowPixels.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/ui/SaveNotice.h"
 
 namespace cd {
 
@@ -169,6 +171,8 @@ void GameWindow::Render(GameHost& game) {
     renderer_->Draw(scene, glm::ivec2(w, h), quality);
     ui_->Draw(game.running() ? game.runtime().scene() : nullptr, CurrentInput().screen, fonts_);
     if (game.ads()) adOverlay_.Draw(*game.ads(), CurrentInput().screen, fonts_);
+    if (const SqliteStore* store = game.store())
+        DrawSaveNotice(store->trouble(), store->ReadInt(keys::DilAyari), CurrentInput().screen, fonts_);
     ImGui::Render();
     ImDrawData* draw = ImGui::GetDrawData();
     for (int i = 0; i < draw->CmdListsCount; ++i)

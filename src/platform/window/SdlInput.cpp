@@ -39,6 +39,9 @@ float Axis(SDL_GameController* c, SDL_GameControllerAxis axis) {
 
 SdlInput::SdlInput() {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
+    // A desktop is driven by keyboard, mouse or pad until a finger touches the screen: the on-screen
+    // driving controls wait for that touch (or for the player's setting that shows them anyway).
+    CurrentInput().touchScreen = false;
     for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
         OpenController(i);
     for (int i = 0; i < SDL_NumSensors() && !accelerometer_; ++i) {
@@ -146,6 +149,9 @@ void SdlInput::Handle(const SDL_Event& e) {
             }
             break;
         case SDL_FINGERDOWN:
+            CurrentInput().touchScreen = true;
+            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen);
+            break;
         case SDL_FINGERMOTION:
             SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen);
             break;

@@ -4,43 +4,43 @@ set int ilkacilis 1
 set int ilkekran 1
 start
 scene AnaMenu
-expect label Plaka.PlakaGoster ""
-expect label Plaka.PlakaGoster2 ""
-expect label Isim.IsimGoster ""
+expect label @Surucu//Plaka.PlakaGoster ""
+expect label @Surucu//Plaka.PlakaGoster2 ""
+expect label @Surucu//Isim.IsimGoster ""
 
 click @Canvas/AnaMenu1/Butonlar/Garaj
 click @Canvas/GarajAcMenu/Butonlar/Modifiye
 click @Canvas/ModifiyePaneli/Sekmeler/Plaka
-type Plaka.PlakaVarible "06 ÇĞ \"Ş\""
+type @Surucu//Plaka.PlakaVarible "06 ÇĞ \"Ş\""
 mark
 click @Canvas/ModifiyePaneli/PlakaModifiyesi/PlakaKaydet
 expect scene AnaMenu
 expect text plaka "06 ÇĞ \"Ş\""
-expect label Plaka.PlakaGoster "06 ÇĞ \"Ş\""
-expect label Plaka.PlakaGoster2 "06 ÇĞ \"Ş\""
+expect label @Surucu//Plaka.PlakaGoster "06 ÇĞ \"Ş\""
+expect label @Surucu//Plaka.PlakaGoster2 "06 ÇĞ \"Ş\""
 # Nothing trims it: spaces at the ends stay.
-type Plaka.PlakaVarible " 34 İı "
-press Plaka.PlakaOnayla
+type @Surucu//Plaka.PlakaVarible " 34 İı "
+press @Surucu//Plaka.PlakaOnayla
 expect text plaka " 34 İı "
-expect label Plaka.PlakaGoster " 34 İı "
+expect label @Surucu//Plaka.PlakaGoster " 34 İı "
 
 click @Canvas/AnaMenu1/Butonlar/Garaj
 click @Canvas/GarajAcMenu/Butonlar/Modifiye
 click @Canvas/ModifiyePaneli/Sekmeler/Plaka
-type Isim.IsimVarible "Şule Öğüt"
+type @Surucu//Isim.IsimVarible "Şule Öğüt"
 click @Canvas/ModifiyePaneli/PlakaModifiyesi/IsimKaydet
 expect scene AnaMenu
 expect text oyuncuadi "Şule Öğüt"
-expect label Isim.IsimGoster "Şule Öğüt"
+expect label @Surucu//Isim.IsimGoster "Şule Öğüt"
 
 restart
 scene AnaMenu
-expect label Plaka.PlakaGoster " 34 İı "
-expect label Plaka.PlakaGoster2 " 34 İı "
-expect label Isim.IsimGoster "Şule Öğüt"
+expect label @Surucu//Plaka.PlakaGoster " 34 İı "
+expect label @Surucu//Plaka.PlakaGoster2 " 34 İı "
+expect label @Surucu//Isim.IsimGoster "Şule Öğüt"
 
 # An empty name is saved as it is: the label is empty after the reload.
-type Isim.IsimVarible ""
-press Isim.IsimOnayla
+type @Surucu//Isim.IsimVarible ""
+press @Surucu//Isim.IsimOnayla
 expect text oyuncuadi ""
-expect label Isim.IsimGoster ""
+expect label @Surucu//Isim.IsimGoster ""

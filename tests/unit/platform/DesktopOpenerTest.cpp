@@ -68,12 +68,29 @@ TEST_F(DesktopOpenerTest, AMissingOpenerIsNamedInOneLine) {
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
-TEST_F(DesktopOpenerTest, AnEmptyLinkStartsNothing) {
+// A link without a scheme never reaches the opener: "-h" or "--manual" would be read as its options.
+TEST_F(DesktopOpenerTest, ALinkWithoutASchemeStartsNothing) {
+    const struct {
+        const char* link;
+        const char* reported;
+    } cases[] = {
+        {"", "empty"},
+        {"-h", "\"-h\": it does not start with a scheme"},
+        {"--manual", "\"--manual\": it does not start with a scheme"},
+        {"-https://example.org/", "does not start with a scheme"},
+        {"www.example.org/citydrive", "does not start with a scheme"},
+        {":https", "does not start with a scheme"},
+        {"1http://example.org/", "does not start with a scheme"},
+    };
     DesktopOpener opener(Collect(), FakeOpener());
-    opener.OpenLink("");
-    ASSERT_EQ(reports_.size(), 1u);
-    EXPECT_NE(reports_[0].find("empty"), std::string::npos) << reports_[0];
-    EXPECT_FALSE(std::filesystem::exists(arguments()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        reports_.clear();
+        opener.OpenLink(c.link);
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_NE(reports_[0].find(c.reported), std::string::npos) << reports_[0];
+        EXPECT_FALSE(std::filesystem::exists(arguments()));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The touch-control panel: the control set each steering mode shows, the start without mobile
-// controls, and the one steering mode that carries over into the next scene.
+// controls, a desktop's wait for the first touch, the controls' size, and the one steering mode that
+// carries over into the next scene.
 #include <gtest/gtest.h>
 
 #include "core/Vehicle.h"
+#include "platform/input/InputState.h"
 #include "support/EngineFixture.h"
 
 namespace cd::test {
@@ -11,7 +13,7 @@ namespace {
 const char* const kControls[] = {"Gaz",     "GazPedali", "Sol",    "Sag",   "Fren",    "Direksiyon",
                                  "ElFreni", "Nitro",     "DNitro", "Vites", "Joystick"};
 
-std::string PanelScene(bool mobile = true) {
+std::string PanelScene(bool mobile = true, const std::string& extra = "") {
     std::string children;
     for (const char* c : kControls) {
         std::string pos =
@@ -24,7 +26,7 @@ std::string PanelScene(bool mobile = true) {
         "gas": "./Gaz", "gradualGas": "./GazPedali", "left": "./Sol", "right": "./Sag", "brake": "./Fren",
         "steeringWheel": "./Direksiyon", "handbrake": "./ElFreni", "boost": "./Nitro", "wheelBoost": "./DNitro",
         "gear": "./Vites", "joystick": "./Joystick", "mobileControls": )" +
-           std::string(mobile ? "true" : "false") + "}}], \"children\": [" + children + "]}]}";
+           std::string(mobile ? "true" : "false") + extra + "}}], \"children\": [" + children + "]}]}";
 }
 
 struct ModeCase {
@@ -79,6 +81,42 @@ TEST_F(TouchControlPanelStartTest, TheBrakeReturnsToItsPlaceWhenTheModeLeavesTil
     Frames(1);
     EXPECT_EQ(Find("Panel/Fren")->widget->pos, glm::vec2(-280, -40));
     EXPECT_TRUE(Find("Panel/Direksiyon")->activeSelf);
+}
+
+/// A desktop without a touch screen: the controls wait for the first touch unless always shown.
+class DesktopInput {
+  public:
+    DesktopInput() { CurrentInput().touchScreen = false; }
+    ~DesktopInput() { CurrentInput().touchScreen = true; }
+};
+
+TEST_F(TouchControlPanelStartTest, OnADesktopTheControlsWaitForTheFirstTouchOrTheSetting) {
+    struct Case {
+        std::string fields;
+        bool shownBeforeATouch;
+    };
+    for (const Case& c : {Case{"", false}, Case{R"(, "alwaysShown": true)", true}}) {
+        DesktopInput desktop;
+        Load(PanelScene(true, c.fields));
+        EXPECT_EQ(Find("Panel/Sol")->activeSelf, c.shownBeforeATouch) << c.fields;
+        EXPECT_EQ(Find("Panel/Gaz")->activeSelf, c.shownBeforeATouch) << c.fields;
+        CurrentInput().touchScreen = true;
+        Frames(1);
+        EXPECT_TRUE(Find("Panel/Sol")->activeSelf) << c.fields;
+        EXPECT_FALSE(Find("Panel/Direksiyon")->activeSelf) << "the mode's set, no more: " << c.fields;
+    }
+}
+
+TEST_F(TouchControlPanelStartTest, TheScaleSizesTheControlsAndTheirDistanceFromTheEdges) {
+    runtime_.steeringMode = kSteeringTilt;
+    Load(PanelScene(true, R"(, "controlScale": 1.5)"));
+    EXPECT_EQ(Find("Panel/Sol")->widget->size, glm::vec2(150, 60));
+    EXPECT_EQ(Find("Panel/Fren")->widget->pos, glm::vec2(60, -60))
+        << "tilt: at the left button's scaled place";
+    SetSteeringMode(kSteeringButtons);
+    Frames(1);
+    EXPECT_EQ(Find("Panel/Fren")->widget->pos, glm::vec2(-420, -60));
+    EXPECT_EQ(Find("Panel/Fren")->widget->size, glm::vec2(150, 60)) << "sized once";
 }
 
 TEST_F(TouchControlPanelStartTest, TheSteeringModeCarriesOverIntoTheNextScene) {

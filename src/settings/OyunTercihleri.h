@@ -1,0 +1,47 @@
+// The player's preferences beyond graphics, scenery, control scheme and language: how loud the game's
+// sounds are, km/h or mph on the dashboard, whether the touch controls show on a desktop too, and how
+// big they are. Each is a saved key of its own; the sound and the unit apply at once (and when a scene
+// holding this component is created), the touch controls at the next driving scene's start.
+#pragma once
+
+#include <cstdint>
+
+#include "core/ComponentClass.h"
+
+namespace cd {
+
+class OyunTercihleri : public Component {
+  public:
+    TextLabel SesYazisi;                    ///< the sound volume, "80%"
+    SceneObject KmSecili, MilSecili;        ///< marks of the two units
+    SceneObject OtomatikSecili, HepSecili;  ///< marks: touch controls on the first touch / always
+    TextLabel BoyutYazisi;                  ///< the touch controls' size, "100%"
+
+    static void Describe(ClassBuilder<OyunTercihleri>& c);
+
+    /// Applies the saved sound volume and unit, and shows every choice.
+    void Create() override;
+
+    void SesiAzalt() { StepVolume(-kVolumeStep); }
+    void SesiArtir() { StepVolume(kVolumeStep); }
+    void Kilometre();
+    void Mil();
+    void DokunmatikOtomatik();
+    void DokunmatikHep();
+    void DokunmatikKucult() { StepSize(-kSizeStep); }
+    void DokunmatikBuyut() { StepSize(kSizeStep); }
+
+    /// The touch controls' size saved in "DokunmatikBoyut" as a scale: 1 when never chosen, and
+    /// within the choosable sizes whatever the store holds.
+    static float TouchScale();
+
+    static constexpr int kVolumeStep = 10, kSizeStep = 10;
+    static constexpr int kMinSize = 70, kMaxSize = 150;
+
+  private:
+    void StepVolume(int change);
+    void StepSize(int change);
+    void Show();
+};
+
+}  // namespace cd
