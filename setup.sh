@@ -21,6 +21,8 @@ packages=(
   libbullet-dev libtinygltf-dev
   xvfb xauth xdotool
   xdg-utils
+  python3
+  cppcheck clang-tidy
   librsvg2-bin desktop-file-utils appstream
   pmccabe
 )

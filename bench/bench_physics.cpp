@@ -24,7 +24,8 @@ std::string Props(const std::string& name, const std::string& collider, int coun
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     for (int i = 0; i < count; ++i) {
         const float x = -400 + offset + spacing * static_cast<float>(i % side);
-        const float z = -400 + offset + spacing * static_cast<float>(i / side);
+        const int row = i / side;
+        const float z = -400 + offset + spacing * static_cast<float>(row);
         out += R"(,{"name": ")" + name + std::to_string(i) + R"(", "position": [)" + std::to_string(x) +
                ", 0.5, " + std::to_string(z) + R"(], "collider": )" + collider + "}";
     }
@@ -32,7 +33,7 @@ std::string Props(const std::string& name, const std::string& collider, int coun
 }
 
 std::filesystem::path WriteCity() {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "citydrive-bench-physics";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "citydrive-bench-physics";
     std::filesystem::create_directories(dir / "scenes" / "prefabs");
     const std::filesystem::path source = std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "prefabs";
     std::string objects =
@@ -75,6 +76,7 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
     }
     Scene& scene = *runtime.scene();
     std::vector<SceneObject> traffic;
+    traffic.reserve(kTraffic);
     for (int i = 0; i < kTraffic; ++i)
         traffic.emplace_back(scene.FindPath("Trafik" + std::to_string(i)));
     driving.vehicles.SetDriverInput(0.6f, 0.3f, 0, 0);

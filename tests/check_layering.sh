@@ -3,7 +3,7 @@
 # the standard library, nothing of engine/ or platform/; engine/ includes core/ and engine/ only.
 set -u
 src=$1
-bad=$(grep -rnE '#include +"(engine|platform)/' "$src"/{boot,menus,missions,parking,garage,customise,settings,ads,world} 2>/dev/null)
+bad=$(grep -rnE '#include +"(engine|platform)/' "$src"/{boot,menus,missions,parking,garage,customise,settings,ads,world,hazards,map,testing} 2>/dev/null)
 bad_core=$(grep -rnE '#include +"(engine|platform)/' "$src"/core 2>/dev/null)
 bad_engine=$(grep -rnE '#include +"[^"/]+/' "$src"/engine 2>/dev/null | grep -vE '#include +"(core|engine)/')
 if [ -n "$bad$bad_core$bad_engine" ]; then

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,9 +15,10 @@
 namespace cd::tools {
 
 /// Runs `make(name, recipe, outDir, &error)` for every entry of the table `key`; the exit code of main.
-inline int GenerateCatalog(int argc, char** argv, const char* tool, const char* key,
-                           const std::function<bool(const std::string&, const nlohmann::json&,
-                                                    const std::filesystem::path&, std::string*)>& make) {
+/// It may throw (a folder that cannot be made); GenerateCatalog reports that.
+inline int WriteCatalog(int argc, char** argv, const char* tool, const char* key,
+                        const std::function<bool(const std::string&, const nlohmann::json&,
+                                                 const std::filesystem::path&, std::string*)>& make) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s CATALOG.json OUT_DIR\n", tool);
         return 2;
@@ -39,6 +41,21 @@ inline int GenerateCatalog(int argc, char** argv, const char* tool, const char* 
         }
     }
     return 0;
+}
+
+/// WriteCatalog for main: whatever goes wrong ends in a message and exit code 1.
+inline int GenerateCatalog(int argc, char** argv, const char* tool, const char* key,
+                           const std::function<bool(const std::string&, const nlohmann::json&,
+                                                    const std::filesystem::path&, std::string*)>& make) {
+    // A recipe the generator cannot make, or a folder it cannot write, ends the build with a message.
+    try {
+        return WriteCatalog(argc, argv, tool, key, make);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", tool, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: failed\n", tool);
+    }
+    return 1;
 }
 
 }  // namespace cd::tools

@@ -118,7 +118,10 @@ cd::RgbaImage Make(const Recipe& r) {
             // Around a light grey, so the material's colour comes through near its own value.
             const double grey = std::clamp(0.86 + (v - 0.5) * 2.0 * r.contrast, 0.0, 1.0);
             const auto g = static_cast<uint8_t>(std::lround(grey * 255.0));
-            uint8_t* p = &image.pixels[static_cast<size_t>((y * r.size + x) * 4)];
+            uint8_t* p =
+                &image
+                     .pixels[(static_cast<size_t>(y) * static_cast<size_t>(r.size) + static_cast<size_t>(x)) *
+                             4];
             p[0] = p[1] = p[2] = g;
             p[3] = 255;
         }

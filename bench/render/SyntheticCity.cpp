@@ -171,7 +171,8 @@ std::unique_ptr<Scene> BuildSyntheticCity(int blocks, float farClip, CityCounts*
             b.Block(i, j, {-half, 0.0f, -half}, dice);
     }
     // The player's car in the street, the follow camera behind it, the minimap above.
-    const Vec3 street(kPitch * static_cast<float>(blocks / 2) - half + kPitch, 0.0f, -half * 0.5f);
+    const int middleBlock = blocks / 2;  // a whole block: the car stands in a street, not in a block
+    const Vec3 street(kPitch * static_cast<float>(middleBlock) - half + kPitch, 0.0f, -half * 0.5f);
     b.Car(nullptr, street + Vec3(0, 0, 6), 0.0f, "Araba");
     ObjectNode* view = b.Group("TakipKamerasi", nullptr, street + Vec3(0.0f, 3.2f, 0.0f));
     view->local.rotation = QuatFromEuler({8.0f, 0.0f, 0.0f});

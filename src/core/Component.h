@@ -10,7 +10,7 @@
 //   CollisionBegin     a collision began between this component's object and another
 //   Tap()              the player tapped or clicked this component's object
 //
-// The full frame order and its guarantees are written down in engine/Scheduler.h.
+// The frame order is written down in engine/Runtime.h, the lifecycle guarantees in engine/Scene.h.
 #pragma once
 
 #include <string_view>

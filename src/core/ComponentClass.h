@@ -117,6 +117,16 @@ class ClassBuilder {
         return *this;
     }
 
+    /// A field of a member struct that several classes share (the mission completion fields, a start
+    /// pose), registered under its own name as if the class declared it.
+    template <class Group, class M>
+    ClassBuilder& Field(std::string name, Group T::*group, M Group::*member) {
+        info_.fields.push_back({std::move(name), FieldKindOf<M>(), [group, member](Component& c) -> void* {
+                                    return &((static_cast<T&>(c).*group).*member);
+                                }});
+        return *this;
+    }
+
     /// For families of fields that differ only by a number (Gorev1 ... Gorev30): element `index` of an
     /// array member, registered under its own name.
     template <class M, size_t N>

@@ -44,8 +44,9 @@ ScreenRect WidgetRect(const ObjectNode* node, glm::vec2 screen) {
         glm::vec2 origin(area.min.x + (area.size().x - rowWidth) * 0.5f,
                          area.min.y + grid.gridSpacing.y * scale);
         origin -= grid.scrollOffset * scale;
-        glm::vec2 topLeft = origin + glm::vec2(static_cast<float>(i % columns) * step.x,
-                                               static_cast<float>(i / columns) * step.y);
+        const int row = i / columns;
+        glm::vec2 topLeft =
+            origin + glm::vec2(static_cast<float>(i % columns) * step.x, static_cast<float>(row) * step.y);
         return {topLeft, topLeft + cell};
     }
     glm::vec2 offset(0.0f);

@@ -2,22 +2,14 @@
 // screen shown; this component never shows it.
 #pragma once
 
-#include "core/ComponentClass.h"
+#include "menus/TimedLoadingScreen.h"
 
 namespace cd {
 
-class ReklamYuklemeBekletme : public Component {
-  public:
-    SceneObject LoadingEkrani;  ///< the loading screen
-
-    static void Describe(ClassBuilder<ReklamYuklemeBekletme>& c) {
-        c.Field("LoadingEkrani", &ReklamYuklemeBekletme::LoadingEkrani);
-        c.Operation("ReklamYuklemeBekletmesi", &ReklamYuklemeBekletme::ReklamYuklemeBekletmesi);
-    }
-
-    void Start() override;
-    /// Hides the screen; the wait calls it, and a button may call it sooner.
-    void ReklamYuklemeBekletmesi() { LoadingEkrani.SetActive(false); }
+struct SixSecondWaitKind {
+    static constexpr double kSeconds = 6.0;
+    static constexpr bool kShowsScreen = false;
 };
+using ReklamYuklemeBekletme = TimedLoadingScreen<SixSecondWaitKind>;
 
 }  // namespace cd

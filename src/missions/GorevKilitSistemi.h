@@ -1,22 +1,14 @@
-// The mission list's locks: when the list starts, the entry of every city mission whose lock key reads
-// 0 is hidden. It never shows an entry; a hidden one comes back only with a later load of the list.
+// The mission list's locks: the entry of a city mission whose lock key ("gorevkilit<n>") reads 0 is
+// hidden when the list starts.
 #pragma once
 
-#include <array>
-
-#include "core/ComponentClass.h"
-#include "core/SavedKeys.h"
+#include "missions/KilitListesi.h"
 
 namespace cd {
 
-class GorevKilitSistemi : public Component {
-  public:
-    /// Gorev1 ... Gorev30 in the scene: the list entry of mission n is Gorev[n - 1].
-    std::array<SceneObject, keys::kLevelCount> Gorev;
-
-    static void Describe(ClassBuilder<GorevKilitSistemi>& c);
-
-    void Start() override;
+struct CityLocksKind {
+    static std::string_view LockKey(int n) { return keys::GorevKilit(n); }
 };
+using GorevKilitSistemi = KilitListesi<CityLocksKind>;
 
 }  // namespace cd

@@ -17,12 +17,7 @@ void GorevScripti::Describe(ClassBuilder<GorevScripti>& c) {
     c.Field("PauseMenuButonKaldir", &GorevScripti::PauseMenuButonKaldir);
     c.Field("SureBittiCanvas", &GorevScripti::SureBittiCanvas);
     c.Field("Araba", &GorevScripti::Araba);
-    c.Field("PozisyonXdegeri", &GorevScripti::PozisyonXdegeri);
-    c.Field("PozisyonYdegeri", &GorevScripti::PozisyonYdegeri);
-    c.Field("PozisyonZdegeri", &GorevScripti::PozisyonZdegeri);
-    c.Field("RotasyonXdegeri", &GorevScripti::RotasyonXdegeri);
-    c.Field("RotasyonYdegeri", &GorevScripti::RotasyonYdegeri);
-    c.Field("RotasyonZdegeri", &GorevScripti::RotasyonZdegeri);
+    BaslangicPozu::Describe(c, &GorevScripti::Poz);
 }
 
 void GorevScripti::SetVehicleCamera(bool enabled) {
@@ -30,8 +25,7 @@ void GorevScripti::SetVehicleCamera(bool enabled) {
 }
 
 void GorevScripti::Start() {
-    Araba.SetPosition(Vec3(PozisyonXdegeri, PozisyonYdegeri, PozisyonZdegeri));
-    Araba.SetEulerAngles(Vec3(RotasyonXdegeri, RotasyonYdegeri, RotasyonZdegeri));
+    Poz.Uygula(Araba);
     SetVehicleCamera(false);
     geriSayacObje.SetActive(true);
     StartRoutine(LoseTime(), "LoseTime");

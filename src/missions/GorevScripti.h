@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/ComponentClass.h"
+#include "missions/BaslangicPozu.h"
 
 namespace cd {
 
@@ -19,8 +20,7 @@ class GorevScripti : public Component {
     SceneObject PauseMenuButonKaldir;  ///< the pause button
     SceneObject SureBittiCanvas;       ///< the time-up panel
     SceneObject Araba;                 ///< the player's car
-    float PozisyonXdegeri = 0, PozisyonYdegeri = 0, PozisyonZdegeri = 0;  ///< start position, metres
-    float RotasyonXdegeri = 0, RotasyonYdegeri = 0, RotasyonZdegeri = 0;  ///< start rotation, degrees
+    BaslangicPozu Poz;                 ///< where the car starts
 
     static void Describe(ClassBuilder<GorevScripti>& c);
     void Start() override;

@@ -1,34 +1,18 @@
-// Choosing a city mission: thirty select operations, one per list entry, each recording the city
-// mission mode and its number and loading the city. The same class sits in the city with the mission
-// roots and detection objects that the city's set-up switches on for the chosen mission.
+// Choosing a city mission, and in the city its set-up: the chosen mission's root, and for a collect
+// mission its scoring member enabled on every detection object.
 #pragma once
 
-#include <array>
-
-#include "core/ComponentClass.h"
-#include "core/SavedKeys.h"
+#include "missions/SeviyeSecimi.h"
 
 namespace cd {
 
-class GorevSecimi : public Component {
-  public:
-    SceneObject Loading;  ///< the loading overlay, shown just before the city loads
-    /// Gorev1 ... Gorev30 in the city scene: the root object of city mission n is Gorev[n - 1].
-    std::array<SceneObject, keys::kLevelCount> Gorev;
-    /// TespitObjesi1 ... TespitObjesi8 in the city scene: the detection objects that carry the scoring
-    /// components, one per car.
-    std::array<SceneObject, keys::kCarNumbers.size()> TespitObjesi;
-
-    /// Registers the fields and Gorev1Sec ... Gorev30Sec, one operation per list entry.
-    static void Describe(ClassBuilder<GorevSecimi>& c);
-
-    /// In the city: activates the chosen mission's root and, for a collect mission, enables its scoring
-    /// member on every detection object.
-    void Start() override;
-
-  private:
-    /// Gorev<n>Sec: does not read the lock key, so it works for every entry the list shows.
-    void Sec(int mission);
+struct CityMissionsKind {
+    static constexpr std::string_view kNumberKey = keys::gorev;
+    static constexpr size_t kDetectionObjects = keys::kCarNumbers.size();
+    /// "parkgorev" is left alone: the city clears it when it is created in mission mode.
+    static void WriteChoice(int mission);
+    static void Activated(int mission, const std::array<SceneObject, kDetectionObjects>& detection);
 };
+using GorevSecimi = SeviyeSecimi<CityMissionsKind>;
 
 }  // namespace cd

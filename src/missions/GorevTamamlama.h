@@ -1,30 +1,47 @@
 // The mission completion step, the one way every kind of level is won: the finish line, the nine
-// scoring missions, the speed target and the parking bay all run it with their own copies of the same
-// eight fields (GörevTamamlandi, DevredekiGorevObjesi, ArabaKontrolCanvasi, PauseMenuButonKaldir,
-// dahiliPara, ParaOdulu, SonrakiGorevKoduPrefsi, SonrakiGorevAcikKapaliDegeri).
+// scoring missions, the speed target and the parking bay each hold these eight fields as one member
+// and run the step on it.
 #pragma once
 
+#include <string>
+
+#include "core/ComponentClass.h"
 #include "core/SavedKeys.h"
-#include "core/SavedState.h"
 #include "core/SceneObject.h"
 
 namespace cd {
+
+struct GorevTamamlamaAlanlari {
+    SceneObject GorevTamamlandi;       ///< the completion panel (the scenes' "GörevTamamlandi")
+    SceneObject DevredekiGorevObjesi;  ///< the running level, hidden on completion
+    SceneObject ArabaKontrolCanvasi;   ///< the car's on-screen controls
+    SceneObject PauseMenuButonKaldir;  ///< the pause button
+    int32_t dahiliPara = 0;            ///< the coin balance read when the level started, then as completion wrote it
+    int32_t ParaOdulu = 0;             ///< the level's coin reward
+    std::string SonrakiGorevKoduPrefsi = std::string(keys::gorevkilit);  ///< the key completion writes
+    int32_t SonrakiGorevAcikKapaliDegeri = 0;                            ///< the value written to it
+
+    /// Registers the eight fields of a class's member `group` under the names the scenes use.
+    template <class T>
+    static void Describe(ClassBuilder<T>& c, GorevTamamlamaAlanlari T::*group) {
+        c.Field("GörevTamamlandi", group, &GorevTamamlamaAlanlari::GorevTamamlandi);
+        c.Field("DevredekiGorevObjesi", group, &GorevTamamlamaAlanlari::DevredekiGorevObjesi);
+        c.Field("ArabaKontrolCanvasi", group, &GorevTamamlamaAlanlari::ArabaKontrolCanvasi);
+        c.Field("PauseMenuButonKaldir", group, &GorevTamamlamaAlanlari::PauseMenuButonKaldir);
+        c.Field("dahiliPara", group, &GorevTamamlamaAlanlari::dahiliPara);
+        c.Field("ParaOdulu", group, &GorevTamamlamaAlanlari::ParaOdulu);
+        c.Field("SonrakiGorevKoduPrefsi", group, &GorevTamamlamaAlanlari::SonrakiGorevKoduPrefsi);
+        c.Field("SonrakiGorevAcikKapaliDegeri", group, &GorevTamamlamaAlanlari::SonrakiGorevAcikKapaliDegeri);
+    }
+
+    /// When the level starts: the balance that completion adds the reward to.
+    void ReadBalance();
+};
 
 /// Shows the completion panel, hides the running mission, the car's controls and the pause button,
 /// writes the next level's key and adds the reward to the balance as it stands, so coins earned
 /// during the level (a rewarded video from the pause panel) are kept. There is no guard: a level
 /// that completes again pays again.
-template <class Level>
-void GorevTamamla(Level& level) {
-    level.GörevTamamlandi.SetActive(true);
-    level.DevredekiGorevObjesi.SetActive(false);
-    level.ArabaKontrolCanvasi.SetActive(false);
-    level.PauseMenuButonKaldir.SetActive(false);
-    // The unlock and the payout are one change: both reach the disk together or neither does.
-    SavedState::Batch payout;
-    SavedState::WriteInt(level.SonrakiGorevKoduPrefsi, level.SonrakiGorevAcikKapaliDegeri);
-    level.dahiliPara = SavedState::ReadInt(keys::DahiliPara) + level.ParaOdulu;
-    SavedState::WriteInt(keys::DahiliPara, level.dahiliPara);
-}
+void GorevTamamla(GorevTamamlamaAlanlari& level);
 
 }  // namespace cd

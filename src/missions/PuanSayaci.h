@@ -22,23 +22,21 @@ struct PuanSatiri {
     int32_t step;                ///< points per hit
     int32_t target;              ///< completes at puan >= target
     std::string_view hitLog;
-    std::string_view targetLog;     ///< "" for none
-    bool logsScore;                 ///< writes the new score after each hit
-    bool missionObjectBeforeScore;  ///< declares DevredekiGorevObjesi before SkorTexti
+    std::string_view targetLog;  ///< "" for none
+    bool logsScore;              ///< writes the new score after each hit
 };
 
 /// The nine members, one per collect mission.
 inline constexpr std::array<PuanSatiri, 9> kPuanTablosu = {{
-    {"StuntPuan", 3, "PuanObjeleri", 10, 100, "Puan objesine çarptı", "100 puana ulaştı", true, true},
-    {"TrafikCarpmaScripti", 7, "Trafik Arabalar", 1, 3, "Görev Objesine Çarptı", "Hedefe Ulaştı", false,
-     false},
-    {"SandalyeCarpScript", 9, "Sandalye", 1, 50, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"KumCarp", 10, "Kum", 1, 5, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"KonilereCarp", 11, "Koni", 1, 20, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"UcakAltindanGec", 12, "Ucak", 1, 3, "Puan objesine çarptı", "", false, false},
-    {"KutuCarp", 18, "Kutu", 1, 7, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"TrafikTableCarp", 20, "TrafikTable", 1, 5, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
-    {"ParkLambaCarp", 25, "ParkLambasi", 1, 10, "Görev Objesine Çarptı", "Hedefe Ulaştı", false, false},
+    {"StuntPuan", 3, "PuanObjeleri", 10, 100, "Puan objesine çarptı", "100 puana ulaştı", true},
+    {"TrafikCarpmaScripti", 7, "Trafik Arabalar", 1, 3, "Görev Objesine Çarptı", "Hedefe Ulaştı", false},
+    {"SandalyeCarpScript", 9, "Sandalye", 1, 50, "Görev Objesine Çarptı", "Hedefe Ulaştı", false},
+    {"KumCarp", 10, "Kum", 1, 5, "Görev Objesine Çarptı", "Hedefe Ulaştı", false},
+    {"KonilereCarp", 11, "Koni", 1, 20, "Görev Objesine Çarptı", "Hedefe Ulaştı", false},
+    {"UcakAltindanGec", 12, "Ucak", 1, 3, "Puan objesine çarptı", "", false},
+    {"KutuCarp", 18, "Kutu", 1, 7, "Görev Objesine Çarptı", "Hedefe Ulaştı", false},
+    {"TrafikTableCarp", 20, "TrafikTable", 1, 5, "Görev Objesine Çarptı", "Hedefe Ulaştı", false},
+    {"ParkLambaCarp", 25, "ParkLambasi", 1, 10, "Görev Objesine Çarptı", "Hedefe Ulaştı", false},
 }};
 
 template <size_t Row>
@@ -49,38 +47,19 @@ class PuanSayaci : public Component {
     TextLabel PuanText;                ///< shows the score
     int32_t puan = 0;                  ///< this level's score; never saved
     SoundClip topladiginda;            ///< played for every counted hit
-    SceneObject GörevTamamlandi;       ///< the completion panel
     SceneObject SkorTexti;             ///< the score display, shown when the component starts
-    SceneObject DevredekiGorevObjesi;  ///< the mission in play, hidden on completion
-    SceneObject ArabaKontrolCanvasi;   ///< the car's touch controls
-    SceneObject PauseMenuButonKaldir;  ///< the pause button
-    int32_t dahiliPara = 0;            ///< the coin balance read when the component started
-    int32_t ParaOdulu = 0;             ///< the mission's coin reward
-    std::string SonrakiGorevKoduPrefsi = std::string(keys::gorevkilit);  ///< the key completion writes
-    int32_t SonrakiGorevAcikKapaliDegeri = 0;                            ///< the value written to it
+    GorevTamamlamaAlanlari Tamamlama;  ///< the completion panel, the objects it hides, the reward
 
     static void Describe(ClassBuilder<PuanSayaci>& c) {
         c.Field("PuanText", &PuanSayaci::PuanText);
         c.Field("puan", &PuanSayaci::puan);
         c.Field("topladiginda", &PuanSayaci::topladiginda);
-        c.Field("GörevTamamlandi", &PuanSayaci::GörevTamamlandi);
-        if (kSatir.missionObjectBeforeScore) {
-            c.Field("DevredekiGorevObjesi", &PuanSayaci::DevredekiGorevObjesi);
-            c.Field("SkorTexti", &PuanSayaci::SkorTexti);
-        } else {
-            c.Field("SkorTexti", &PuanSayaci::SkorTexti);
-            c.Field("DevredekiGorevObjesi", &PuanSayaci::DevredekiGorevObjesi);
-        }
-        c.Field("ArabaKontrolCanvasi", &PuanSayaci::ArabaKontrolCanvasi);
-        c.Field("PauseMenuButonKaldir", &PuanSayaci::PauseMenuButonKaldir);
-        c.Field("dahiliPara", &PuanSayaci::dahiliPara);
-        c.Field("ParaOdulu", &PuanSayaci::ParaOdulu);
-        c.Field("SonrakiGorevKoduPrefsi", &PuanSayaci::SonrakiGorevKoduPrefsi);
-        c.Field("SonrakiGorevAcikKapaliDegeri", &PuanSayaci::SonrakiGorevAcikKapaliDegeri);
+        c.Field("SkorTexti", &PuanSayaci::SkorTexti);
+        GorevTamamlamaAlanlari::Describe(c, &PuanSayaci::Tamamlama);
     }
 
     void Start() override {
-        dahiliPara = SavedState::ReadInt(keys::DahiliPara);
+        Tamamlama.ReadBalance();
         SkorTexti.SetActive(true);
     }
 
@@ -102,7 +81,7 @@ class PuanSayaci : public Component {
         if (puan < kSatir.target) return;
         if (!kSatir.targetLog.empty()) Log(kSatir.targetLog);
         Log("Finish sistemi devreye girdi");
-        GorevTamamla(*this);
+        GorevTamamla(Tamamlama);
     }
 };
 

@@ -1,25 +1,18 @@
 #include "missions/SpeedTargetDashboard.h"
 
 #include "core/Log.h"
-#include "missions/GorevTamamlama.h"
+#include "core/SavedState.h"
 
 namespace cd {
 
 void SpeedTargetDashboard::Describe(ClassBuilder<SpeedTargetDashboard>& c) {
     VehicleDashboard::DescribeFields(c);
     c.Field("GecerliGorev", &SpeedTargetDashboard::GecerliGorev);
-    c.Field("GörevTamamlandi", &SpeedTargetDashboard::GörevTamamlandi);
-    c.Field("DevredekiGorevObjesi", &SpeedTargetDashboard::DevredekiGorevObjesi);
-    c.Field("ArabaKontrolCanvasi", &SpeedTargetDashboard::ArabaKontrolCanvasi);
-    c.Field("PauseMenuButonKaldir", &SpeedTargetDashboard::PauseMenuButonKaldir);
-    c.Field("SonrakiGorevKoduPrefsi", &SpeedTargetDashboard::SonrakiGorevKoduPrefsi);
-    c.Field("SonrakiGorevAcikKapaliDegeri", &SpeedTargetDashboard::SonrakiGorevAcikKapaliDegeri);
-    c.Field("dahiliPara", &SpeedTargetDashboard::dahiliPara);
-    c.Field("ParaOdulu", &SpeedTargetDashboard::ParaOdulu);
+    GorevTamamlamaAlanlari::Describe(c, &SpeedTargetDashboard::Tamamlama);
 }
 
 void SpeedTargetDashboard::Start() {
-    dahiliPara = SavedState::ReadInt(keys::DahiliPara);
+    Tamamlama.ReadBalance();
     GecerliGorev = SavedState::ReadInt(keys::gorev) == kSpeedMission;
 }
 
@@ -28,7 +21,7 @@ void SpeedTargetDashboard::Update() {
     // The reading tested is the previous frame's: the refresh comes after the test.
     if (GecerliGorev && speedKmh() > kTargetKmh) {
         Log("Belirli hıza ulaştı");
-        GorevTamamla(*this);
+        GorevTamamla(Tamamlama);
     }
     RefreshReadings();
 }

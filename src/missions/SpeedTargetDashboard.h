@@ -3,24 +3,15 @@
 // against 200 km/h (strictly above), then refreshes.
 #pragma once
 
-#include <string>
-
-#include "core/SavedKeys.h"
 #include "core/Vehicle.h"
+#include "missions/GorevTamamlama.h"
 
 namespace cd {
 
 class SpeedTargetDashboard : public VehicleDashboard {
-public:
+  public:
     bool GecerliGorev = false;         ///< the speed mission is in play; set at start, never cleared
-    SceneObject GörevTamamlandi;       ///< the completion panel
-    SceneObject DevredekiGorevObjesi;  ///< the mission in play, hidden on completion
-    SceneObject ArabaKontrolCanvasi;   ///< the car's touch controls
-    SceneObject PauseMenuButonKaldir;  ///< the pause button
-    std::string SonrakiGorevKoduPrefsi = std::string(keys::gorevkilit);  ///< the key completion writes
-    int32_t SonrakiGorevAcikKapaliDegeri = 0;                           ///< the value written to it
-    int32_t dahiliPara = 0;  ///< the coin balance read when the component started
-    int32_t ParaOdulu = 0;   ///< the mission's coin reward
+    GorevTamamlamaAlanlari Tamamlama;  ///< the completion panel, the objects it hides, the reward
 
     static constexpr int32_t kSpeedMission = 6;
     static constexpr float kTargetKmh = 200.0f;

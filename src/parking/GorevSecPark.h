@@ -1,30 +1,21 @@
-// Choosing a parking mission: thirty select operations, one per list entry, each recording the
-// parking mode and the parking mission's number and loading the city. The same class sits in the city
-// with the parking mission roots that the city's set-up switches on for the chosen parking mission.
+// Choosing a parking mission, and in the city activating the chosen parking mission's root.
 #pragma once
 
-#include <array>
-
-#include "core/ComponentClass.h"
-#include "core/SavedKeys.h"
+#include "missions/SeviyeSecimi.h"
 
 namespace cd {
 
-class GorevSecPark : public Component {
-  public:
-    SceneObject Loading;  ///< the loading overlay, shown just before the city loads
-    /// Gorev1 ... Gorev30 in the city scene: the root object of parking mission n is Gorev[n - 1].
-    std::array<SceneObject, keys::kLevelCount> Gorev;
-
-    /// Registers the fields and Gorev1Sec ... Gorev30Sec, one operation per list entry.
-    static void Describe(ClassBuilder<GorevSecPark>& c);
-
-    /// In the city: activates the chosen parking mission's root.
-    void Start() override;
-
-  private:
-    /// Gorev<n>Sec: does not read the lock key, so it works for every entry the list shows.
-    void Sec(int mission);
+struct ParkingMissionsKind {
+    static constexpr std::string_view kNumberKey = keys::parkgorev;
+    static constexpr size_t kDetectionObjects = 0;
+    /// "gorev" is left alone: the city clears it when it is created in parking mode.
+    static void WriteChoice(int mission) {
+        SavedState::WriteInt(keys::ParkSistemi, 1);
+        SavedState::WriteInt(keys::parkgorev, mission);
+        SavedState::WriteInt(keys::GorevSistemi, 0);
+    }
+    static void Activated(int, const std::array<SceneObject, 0>&) {}
 };
+using GorevSecPark = SeviyeSecimi<ParkingMissionsKind>;
 
 }  // namespace cd

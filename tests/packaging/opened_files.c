@@ -1,7 +1,7 @@
 /* Preloaded into the packaged game by package_test.sh: writes every path the game opens, stats or
  * lists to the file $CITYDRIVE_OPENED_LOG, one a line, and at exit the files mapped into it, so that
  * the test can tell whether anything was read from the source or build tree. */
-#define _GNU_SOURCE
+#define _GNU_SOURCE  // NOLINT(bugprone-reserved-identifier): glibc's switch for RTLD_NEXT
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>

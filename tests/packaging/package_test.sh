@@ -76,7 +76,9 @@ command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app.desktop" | sed
 [ -n "$command" ] || fail "the desktop entry has no Exec line"
 read -r -a exec_line <<< "$command"
 echo "desktop entry: $command"
-cp "$source_dir/tests/screenshots/main_menu.cds" "$work/main_menu.cds"
+# As the screenshot maker reaches the menu: a fresh start, a language chosen on the first screen.
+{ printf 'start\nclick @Canvas/DilSistemi/Diller/Ingilizce\n'; cat "$source_dir/tests/screenshots/main_menu.cds"; } \
+  > "$work/main_menu.cds"
 run "${exec_line[@]}" --headless --script "$work/main_menu.cds" > "$work/headless.log" ||
   { cat "$work/headless.log"; fail "the headless game did not reach the main menu"; }
 tail -1 "$work/headless.log"

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes scenes/Sehir.json, the city: roads, blocks, the shore, the six scenery groups, the player's
 car with its eight models, the 30 city missions and the 30 parking missions, and the on-screen
-interface around them. Deterministic: the same script writes the same file.
+interface around them. Deterministic: the same script writes the same file (CTest's
+sehir-generated holds the committed file to it).
 
-    python3 tools/scenes/make_sehir.py
+    python3 tools/scenes/make_sehir.py [OUT]     # OUT defaults to scenes/Sehir.json
 """
 import math
 import os
@@ -573,7 +574,7 @@ def main():
         "objects": [managers(), ground(), roads(), blocks(), shore(), lamps(), trees(), tables(), signs(), cones(),
                     traffic(), car()] + cameras() + [missions(), parking_missions()] + interface(),
     }
-    write(os.path.join(ROOT, "scenes", "Sehir.json"), scene)
+    write(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "scenes", "Sehir.json"), scene)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,8 @@
 
 namespace cd {
 
-struct Resolved {
+// clang-tidy sees nlohmann::json's implicit members as throwing; they do not.
+struct Resolved {  // NOLINT(bugprone-exception-escape)
     enum class Kind { Object, Component, Value };
     Kind kind = Kind::Object;
     ObjectNode* object = nullptr;      ///< the object (for a component: its object)

@@ -5,6 +5,7 @@
 #include "core/SavedState.h"
 #include "core/SceneObject.h"
 #include "engine/ComponentAccess.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/FieldValues.h"
 #include "platform/app/GameHost.h"
 #include "platform/automation/ScriptAdCommands.h"
@@ -183,6 +184,13 @@ void SetField(ScriptSession& s, const ScriptLine& t) {
     AssignField(*r.component, *r.field, value, s.CurrentScene(), s.host().runtime().assets());
 }
 
+void Add(ScriptSession& s, const ScriptLine& t) {
+    ObjectNode* node = s.ObjectOf(t[1].text);
+    const ClassInfo* cls = ComponentRegistry::Find(t[2].text);
+    if (!cls) throw ScriptError{"no component class " + t[2].text + " in this build"};
+    s.CurrentScene().AddComponent(node, *cls);
+}
+
 void Mark(ScriptSession& s, const ScriptLine&) {
     s.Mark();
 }
@@ -210,6 +218,7 @@ constexpr ScriptCommand kCommands[] = {
     {"set text", 4, "set text KEY \"TEXT\"", SetText},
     {"set active", 4, "set active REF true|false", SetActive},
     {"set field", 4, "set field REF.Field VALUE", SetField},
+    {"add", 3, "add REF CLASS", Add},
     {"mark", 1, "mark", Mark},
     {"dump", 2, "dump REF", Dump},
     {"ad close", 2, "ad close", CloseAd},

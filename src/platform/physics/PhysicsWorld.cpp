@@ -119,13 +119,15 @@ struct PhysicsWorld::Record {
     btRigidBody* body() const { return kind == Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
 };
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene) {
-    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get());
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene),
+      // In the order the members are declared: each part is made from those before it.
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
     world_->setGravity(btVector3(0, -9.81f, 0));
     // Static colliders never move by themselves: their bounds are updated only when code moves them.
     world_->setForceUpdateAllAabbs(false);

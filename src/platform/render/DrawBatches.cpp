@@ -40,7 +40,7 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
         keys_[i] = slot * geometryCount + m.geometry;
     }
     const int perBlend = static_cast<int>(textures_.size() + 1) * geometryCount;
-    counts_.assign(static_cast<size_t>(perBlend * 2), 0);
+    counts_.assign(static_cast<size_t>(perBlend) * 2, 0);
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (keys_[i] < 0) continue;
         if (meshes[i].color.a < 0.999f) keys_[i] += perBlend;

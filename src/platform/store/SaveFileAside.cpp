@@ -41,7 +41,7 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 }  // namespace
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string* error) {
-    const std::filesystem::path aside = FreeAsideName(file);
+    std::filesystem::path aside = FreeAsideName(file);
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     for (const char* suffix : kCompanions) {

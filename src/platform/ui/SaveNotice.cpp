@@ -62,10 +62,13 @@ const char* SaveNoticeText(SqliteStore::Trouble trouble, int language) {
     const int index = (language >= 1 && language <= 6 ? language : kEnglish) - 1;
     switch (trouble) {
         case SqliteStore::Trouble::Unsaved:
+            // cppcheck-suppress CastIntegerToAddressAtReturn ; it takes the table's literals for integers
             return kUnsaved[index];
         case SqliteStore::Trouble::OtherGame:
+            // cppcheck-suppress CastIntegerToAddressAtReturn ; it takes the table's literals for integers
             return kOtherGame[index];
         case SqliteStore::Trouble::NotKept:
+            // cppcheck-suppress CastIntegerToAddressAtReturn ; it takes the table's literals for integers
             return kNotKept[index];
         case SqliteStore::Trouble::None:
             break;

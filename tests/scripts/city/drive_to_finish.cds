@@ -8,6 +8,7 @@ seconds 3
 # Mission 1's finish crosses the road along x at (-50, -400); the car starts 40 m west of it, facing east.
 place @Araba -90 0.6 -404 0 90 0
 mark
+set int gorevkilit2 0
 input 1 0 0
 seconds 6
 expect logcount "Finish Çizgisine Çarptı" 1

@@ -11,6 +11,7 @@ enter @Gorevler/Gorev1/Bitis tag:"Koni"
 enter @Gorevler/Gorev1/Bitis tag:"araba"
 expect nolog "Finish Çizgisine Çarptı"
 expect visible @SurusArayuzu/GorevTamamlandi false
+set int gorevkilit2 0
 enter @Gorevler/Gorev1/Bitis tag:"Araba"
 expect logcount "Finish Çizgisine Çarptı" 1
 expect visible @SurusArayuzu/GorevTamamlandi true
@@ -40,6 +41,7 @@ mark
 enter @ParkGorevleri/Park17/ParkYeri @Araba/ArabaGolf1/Tespit
 enter @ParkGorevleri/Park17/ParkYeri tag:"parkengel"
 expect nolog "Finish Çizgisine Çarptı"
+set int parkgorevkilit18 0
 enter @ParkGorevleri/Park17/ParkYeri @Araba/ArabaGolf1
 expect log "Finish Çizgisine Çarptı"
 expect visible @SurusArayuzu/GorevTamamlandi true

@@ -48,6 +48,7 @@ expect nolog "Hedefe Ulaştı"
 expect visible @SurusArayuzu/GorevTamamlandi false
 frames 1
 expect label @Canvas/GorevArayuzu/Skor/Puan "19"
+set int gorevkilit12 0
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev11/Hedefler/Koni20
 expect log "Görev Objesine Çarptı"
 expect log "Hedefe Ulaştı"

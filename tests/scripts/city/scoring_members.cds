@@ -16,6 +16,7 @@ frames 1
 expect label @Canvas/GorevArayuzu/Skor/Puan "10"
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev3/Hedefler/Puan{2..9}
 expect visible @SurusArayuzu/GorevTamamlandi false
+set int gorevkilit4 0
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev3/Hedefler/Puan10
 expect log "100"
 expect log "100 puana ulaştı"
@@ -29,6 +30,7 @@ scene Sehir
 enter @Araba/ArabaGolf2/Tespit tag:"Trafik arabalar"
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev7/Hedefler/HedefAraba{1..2}
 expect visible @SurusArayuzu/GorevTamamlandi false
+set int gorevkilit8 0
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev7/Hedefler/HedefAraba3
 expect visible @SurusArayuzu/GorevTamamlandi true
 expect int gorevkilit8 1
@@ -46,6 +48,7 @@ set int gorev 10
 scene Sehir
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev10/Hedefler/KumYigini{1..4}
 expect visible @SurusArayuzu/GorevTamamlandi false
+set int gorevkilit11 0
 mark
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev10/Hedefler/KumYigini5
 expect visible @SurusArayuzu/GorevTamamlandi true
@@ -97,6 +100,7 @@ set int gorev 25
 scene Sehir
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev25/Hedefler/ParkLambasi{1..9}
 expect visible @SurusArayuzu/GorevTamamlandi false
+set int gorevkilit26 0
 enter @Araba/ArabaGolf1/Tespit @Gorevler/Gorev25/Hedefler/ParkLambasi10
 expect visible @SurusArayuzu/GorevTamamlandi true
 expect int gorevkilit26 1

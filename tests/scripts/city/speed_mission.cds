@@ -9,6 +9,7 @@ set field SpeedTargetDashboard.speedReading 200
 frames 1
 expect nolog "Belirli hıza ulaştı"
 expect visible @SurusArayuzu/GorevTamamlandi false
+set int gorevkilit7 0
 set field SpeedTargetDashboard.speedReading 200.01
 mark
 frames 1

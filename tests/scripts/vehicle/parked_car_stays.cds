@@ -2,6 +2,9 @@
 # springs.
 start
 scene TestAlani
+add @Arabalar/ArabaGolf1 StillnessProbe
+set field StillnessProbe.target "@Arabalar/ArabaGolf1"
+set field StillnessProbe.tolerance 0.01
 seconds 2
 expect speed < 0.5
 press StillnessProbe.Mark

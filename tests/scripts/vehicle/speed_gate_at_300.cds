@@ -2,6 +2,7 @@
 # car (the body, tagged "Araba", and Carpisma, tagged "Player"), and so is its exit.
 start
 scene TestAlani
+add @HizKapisi TriggerProbe
 place @Arabalar/ArabaGolf1 0 0.45 -1060
 frames 30
 mark

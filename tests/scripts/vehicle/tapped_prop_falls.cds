@@ -2,6 +2,8 @@
 # the ground (its centre half a metre up), where it stays.
 start
 scene TestAlani
+add @DusenKutu TapRelease
+set field TapRelease.body "@DusenKutu"
 seconds 1
 expect property @DusenKutu kinematic true
 expect position @DusenKutu 12 3 -1470

@@ -2,6 +2,8 @@
 // game time.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Ui.h"
 #include "engine/ComponentRegistry.h"
 #include "menus/LoadingBar.h"
@@ -57,7 +59,7 @@ class TimedScreenTest : public EngineFixture, public ::testing::WithParamInterfa
              std::string(GetParam().cls) + R"(", "fields": {"LoadingEkrani": "Screen"}}]}]})");
     }
     bool shown() { return Find("Screen")->activeSelf; }
-    int FramesFor(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
+    int FramesFor(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
 };
 
 TEST_P(TimedScreenTest, HidesAfterItsSecondsOfScaledGameTimeAndLogsTheTimeItStarted) {

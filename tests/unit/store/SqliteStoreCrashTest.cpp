@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "StoreTestSupport.h"
 
@@ -138,7 +139,7 @@ TEST(SqliteStoreCrash, KilledWriterLosesNoReturnedWrite) {
         LogLines log;
         auto store = SqliteStore::Open(dir.path(), log.Sink());
         ASSERT_TRUE(store->persistent()) << "round " << round;
-        ASSERT_TRUE(log.lines().empty()) << "round " << round << ": " << log.lines().front();
+        ASSERT_EQ(log.lines(), std::vector<std::string>{}) << "round " << round;
         const bool holdsReturned = Holds(*store, returnedOnly);
         ASSERT_TRUE(holdsReturned || Holds(*store, withInFlight))
             << "round " << round << ": the file does not hold the " << returned << " writes that returned";

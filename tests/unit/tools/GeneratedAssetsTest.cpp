@@ -70,8 +70,9 @@ TEST(GeneratedAssetsTest, EveryClipOfTheCatalogueIsAPlayableWavWithoutClicks) {
 double ColumnStep(const RgbaImage& image, int a, int b) {
     double sum = 0;
     for (int y = 0; y < image.height; ++y) {
-        sum += std::abs(image.pixels[static_cast<size_t>((y * image.width + a) * 4)] -
-                        image.pixels[static_cast<size_t>((y * image.width + b) * 4)]);
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(image.width);
+        sum += std::abs(image.pixels[(row + static_cast<size_t>(a)) * 4] -
+                        image.pixels[(row + static_cast<size_t>(b)) * 4]);
     }
     return sum / image.height;
 }

@@ -15,7 +15,7 @@ namespace {
 class ConfigTest : public ::testing::Test {
   protected:
     std::filesystem::path Write(const std::string& text) {
-        const std::filesystem::path file = dir_.path() / "config.json";
+        std::filesystem::path file = dir_.path() / "config.json";
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }

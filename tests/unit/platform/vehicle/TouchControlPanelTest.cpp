@@ -19,8 +19,9 @@ std::string PanelScene(bool mobile = true, const std::string& extra = "") {
         std::string pos =
             std::string(c) == "Sol" ? "[40, -40]" : (std::string(c) == "Fren" ? "[-280, -40]" : "[0, 0]");
         std::string anchor = std::string(c) == "Sol" ? "[0, 1]" : "[1, 1]";
-        children += std::string(children.empty() ? "" : ",") + R"({"name": ")" + c +
-                    R"(", "ui": {"type": "button", "anchor": )" + anchor + R"(, "pos": )" + pos + "}}";
+        if (!children.empty()) children += ",";
+        children.append(R"({"name": ")").append(c).append(R"(", "ui": {"type": "button", "anchor": )");
+        children.append(anchor).append(R"(, "pos": )").append(pos).append("}}");
     }
     return R"({"objects": [{"name": "Panel", "ui": {"type": "panel"}, "components": [{"class": "TouchControlPanel", "fields": {
         "gas": "./Gaz", "gradualGas": "./GazPedali", "left": "./Sol", "right": "./Sag", "brake": "./Fren",

@@ -1,5 +1,6 @@
 // A test fixture for trigger volumes: logs every entry into and exit from its object's trigger as
-// "trigger NAME: entered by OTHER" / "trigger NAME: left by OTHER" (the test area's speed gate).
+// "trigger NAME: entered by OTHER" / "trigger NAME: left by OTHER" (a script adds it to the test
+// area's speed gate).
 #include "core/ComponentClass.h"
 #include "core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "menus/MapKontrolScriptt.h"
+#include "map/MapKontrolScriptt.h"
 
 namespace cd {
 

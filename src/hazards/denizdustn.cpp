@@ -1,4 +1,4 @@
-#include "menus/denizdustn.h"
+#include "hazards/denizdustn.h"
 
 namespace cd {
 

@@ -1,4 +1,4 @@
-#include "menus/BuyukHaritaAcKapat.h"
+#include "map/BuyukHaritaAcKapat.h"
 
 #include "menus/PlayPause.h"
 
