@@ -1,6 +1,8 @@
-// One physics step of the busiest city scene: eight raycast cars (the real prefabs, all active), 60
-// traffic cars moved by code every frame, and every prop group on (trees, tables, signs, cones, lamps,
-// 900 static colliders), with mission trigger zones, on a triangle-mesh ground.
+// One physics step of the busiest city scene: eight raycast cars (the real prefabs, all active), the
+// city's moving traffic and pedestrians (as many as scenes/Sehir.json holds, kinematic bodies moved by
+// code every frame as their waypoint followers move them, position and rotation), its street props
+// (kinematic until tapped), and every prop group on (trees, tables, signs, cones, lamps, 900 static
+// colliders), with mission trigger zones, on a triangle-mesh ground.
 //
 //   build/bench/citydrive_bench --benchmark_filter=Physics
 #include <benchmark/benchmark.h>
@@ -9,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
 #include "platform/vehicle/DrivingPlatform.h"
@@ -16,10 +20,32 @@
 namespace cd::bench {
 namespace {
 
-constexpr int kTraffic = 60;
+/// How many instances of each prefab the city holds, anywhere in its tree.
+struct CityLife {
+    int traffic = 0, walkers = 0, props = 0;
+};
+
+void CountInstances(const nlohmann::json& object, CityLife* life) {
+    const std::string prefab = object.value("prefab", "");
+    life->traffic += prefab == "TrafikArabasi";
+    life->walkers += prefab == "Yaya";
+    life->props += prefab == "SokakEsyasi";
+    if (object.contains("children"))
+        for (const nlohmann::json& child : object["children"])
+            CountInstances(child, life);
+}
+
+CityLife CountCityLife() {
+    CityLife life;
+    std::ifstream file(std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "Sehir.json");
+    const nlohmann::json city = nlohmann::json::parse(file);
+    for (const nlohmann::json& object : city["objects"])
+        CountInstances(object, &life);
+    return life;
+}
 
 std::string Props(const std::string& name, const std::string& collider, int count, float spacing,
-                  float offset) {
+                  float offset, const std::string& body = "") {
     std::string out;
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     for (int i = 0; i < count; ++i) {
@@ -27,12 +53,13 @@ std::string Props(const std::string& name, const std::string& collider, int coun
         const int row = i / side;
         const float z = -400 + offset + spacing * static_cast<float>(row);
         out += R"(,{"name": ")" + name + std::to_string(i) + R"(", "position": [)" + std::to_string(x) +
-               ", 0.5, " + std::to_string(z) + R"(], "collider": )" + collider + "}";
+               ", 0.5, " + std::to_string(z) + R"(], "collider": )" + collider +
+               (body.empty() ? "" : R"(, "body": )" + body) + "}";
     }
     return out;
 }
 
-std::filesystem::path WriteCity() {
+std::filesystem::path WriteCity(const CityLife& life) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "citydrive-bench-physics";
     std::filesystem::create_directories(dir / "scenes" / "prefabs");
     const std::filesystem::path source = std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "prefabs";
@@ -46,24 +73,36 @@ std::filesystem::path WriteCity() {
         objects += R"(,{"prefab": "Araba)" + std::string(car) + R"(", "position": [)" +
                    std::to_string(-40 + 10 * slot++) + ", 0.45, 0]}";
     }
-    for (int i = 0; i < kTraffic; ++i) {
+    for (int i = 0; i < life.traffic; ++i) {
         objects += R"(,{"name": "Trafik)" + std::to_string(i) +
                    R"(", "tag": "Trafik Arabalar", "body": {"mass": 1200, "kinematic": true},
-                       "collider": {"shape": "box", "size": [1.8, 1.5, 4.2], "center": [0, 0.75, 0]}})";
+                       "collider": {"shape": "box", "size": [1.9, 1.4, 4.3], "center": [0, 0.75, 0]}})";
     }
+    for (int i = 0; i < life.walkers; ++i) {
+        objects += R"(,{"name": "Yaya)" + std::to_string(i) +
+                   R"(", "body": {"mass": 70, "kinematic": true},
+                       "collider": {"shape": "capsule", "radius": 0.28, "height": 1.75, "center": [0, 0.875, 0]}})";
+    }
+    objects += Props("Esya", R"({"shape": "cylinder", "radius": 0.3, "height": 0.95})", life.props, 70, 41,
+                     R"({"mass": 20, "kinematic": true})");
     objects += Props("Agac", R"({"shape": "cylinder", "radius": 0.3, "height": 4})", 300, 40, 5);
     objects += Props("Masa", R"({"shape": "box", "size": [1.5, 0.8, 0.8]})", 100, 80, 11);
     objects += Props("Tabela", R"({"shape": "box", "size": [0.2, 2.5, 0.8]})", 150, 60, 17);
     objects += Props("Koni", R"({"shape": "cylinder", "radius": 0.2, "height": 0.7})", 200, 50, 23);
     objects += Props("Lamba", R"({"shape": "capsule", "radius": 0.15, "height": 6})", 150, 60, 29);
     objects += Props("Bolge", R"({"shape": "box", "size": [12, 6, 12], "trigger": true})", 40, 120, 37);
-    std::ofstream(dir / "scenes" / "Sehir.json") << R"({"objects": [)" << objects << "]}";
+    // The materials the car prefabs name.
+    const char* materials =
+        R"("materials": {"GriMat": {}, "Cam": {}, "FarBeyaz": {}, "Lastik": {}, "StopKirmizi": {}})";
+    std::ofstream(dir / "scenes" / "Sehir.json")
+        << "{" << materials << R"(, "objects": [)" << objects << "]}";
     std::ofstream(dir / "scenes" / "scenes.json") << R"({"scenes": ["Sehir"]})";
     return dir;
 }
 
 void BM_PhysicsStepBusiestCity(benchmark::State& state) {
-    const std::filesystem::path dir = WriteCity();
+    const CityLife life = CountCityLife();
+    const std::filesystem::path dir = WriteCity(life);
     Runtime runtime;
     runtime.Install();
     DrivingPlatform driving;
@@ -75,18 +114,28 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
         return;
     }
     Scene& scene = *runtime.scene();
-    std::vector<SceneObject> traffic;
-    traffic.reserve(kTraffic);
-    for (int i = 0; i < kTraffic; ++i)
+    std::vector<SceneObject> traffic, walkers;
+    for (int i = 0; i < life.traffic; ++i)
         traffic.emplace_back(scene.FindPath("Trafik" + std::to_string(i)));
+    for (int i = 0; i < life.walkers; ++i)
+        walkers.emplace_back(scene.FindPath("Yaya" + std::to_string(i)));
     driving.vehicles.SetDriverInput(0.6f, 0.3f, 0, 0);
     double t = 0;
     auto moveTraffic = [&] {
-        // Traffic drives round a ring road, as waypoint followers move it: by code, every frame.
+        // Traffic drives round a ring road and people walk rings round the blocks, six to a block, as
+        // waypoint followers move them: by code, every frame, position and rotation.
         t += 1.0 / 60.0;
-        for (int i = 0; i < kTraffic; ++i) {
-            const double a = t * 0.05 + i * (6.2831853 / kTraffic);
-            traffic[i].SetPosition(Vec3(200 * std::cos(a), 0, 200 * std::sin(a)));
+        for (int i = 0; i < life.traffic; ++i) {
+            const double a = t * 0.05 + i * (6.2831853 / life.traffic);
+            traffic[i].SetPositionAndRotation(Vec3(200 * std::cos(a), 0, 200 * std::sin(a)),
+                                              LookRotation(Vec3(-std::sin(a), 0, std::cos(a))));
+        }
+        for (int i = 0; i < life.walkers; ++i) {
+            const int block = i / 6;
+            const double a = t * 0.036 + (i % 6) * (6.2831853 / 6);
+            const Vec3 centre(-350 + 100 * (block % 8), 0.2f, -350 + 100 * (block / 8 % 8));
+            walkers[i].SetPositionAndRotation(centre + Vec3(39 * std::cos(a), 0, 39 * std::sin(a)),
+                                              LookRotation(Vec3(-std::sin(a), 0, std::cos(a))));
         }
     };
     for (int i = 0; i < 120; ++i) {
@@ -97,6 +146,9 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
         moveTraffic();
         driving.physics.Step(scene, 1.0f / 60.0f);
     }
+    state.counters["traffic"] = life.traffic;
+    state.counters["walkers"] = life.walkers;
+    state.counters["props"] = life.props;
     state.counters["sub_steps"] = static_cast<double>(driving.physics.world()->subSteps());
     runtime.UnloadScene();
     runtime.Uninstall();

@@ -9,6 +9,7 @@
 //   TriggerEnter/Exit  an object entered or left the trigger volume of this component's object
 //   CollisionBegin     a collision began between this component's object and another
 //   Tap()              the player tapped or clicked this component's object
+//   DrawGuides()       the debug view draws its guides (only then; never part of a game frame)
 //
 // The frame order is written down in engine/Runtime.h, the lifecycle guarantees in engine/Scene.h.
 #pragma once
@@ -20,6 +21,7 @@
 
 namespace cd {
 
+class GuideDrawing;
 struct ClassInfo;
 namespace engine {
 struct ComponentAccess;
@@ -49,6 +51,7 @@ class Component {
     virtual void TriggerExit(SceneObject /*other*/) {}
     virtual void CollisionBegin(SceneObject /*other*/) {}
     virtual void Tap() {}
+    virtual void DrawGuides(GuideDrawing& /*guides*/) {}
 
   protected:
     /// Takes ownership of a routine that has run up to its first wait. `name` shows in dumps.

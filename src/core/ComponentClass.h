@@ -95,6 +95,7 @@ struct ClassInfo {
     std::vector<OperationInfo> operations;
     bool hasUpdate = false;      ///< the class has its own frame step
     bool hasLateUpdate = false;  ///< the class has its own late frame step
+    bool hasGuides = false;      ///< the class draws guides in the debug view
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName) const;
@@ -182,6 +183,7 @@ bool RegisterComponentClass(std::string_view name) {
     // Only classes with a frame step of their own join the per-frame lists.
     info->hasUpdate = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
     info->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
+    info->hasGuides = !std::is_same_v<decltype(&T::DrawGuides), decltype(&Component::DrawGuides)>;
     ClassBuilder<T> builder(*info);
     T::Describe(builder);
     AddComponentClass(std::move(info));

@@ -45,6 +45,8 @@ class SceneObject {
     void SetPosition(Vec3 world) const;
     Quat rotation() const;  ///< world rotation
     void SetRotation(Quat world) const;
+    /// Both at once: what moves every frame tells physics once, not twice.
+    void SetPositionAndRotation(Vec3 world, Quat rotation) const;
     Vec3 eulerAngles() const;  ///< world rotation in degrees
     void SetEulerAngles(Vec3 degrees) const;
 

@@ -16,6 +16,7 @@ from common import box_collider, component, mesh, obj, vec, write  # noqa: E402
 from city_layout import (AIRFIELD, BLOCK, CURB, GRID, LOTS, PARKS, PLAZA, ROAD_WIDTH, SHORE_X,  # noqa: E402
                          WATER_X, block_center, kind)
 import city_missions as M  # noqa: E402
+import city_life as life  # noqa: E402
 import driven_car  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
@@ -96,12 +97,6 @@ PREFABS = {
     "YolKonisi": obj("YolKonisi", note="A road-works cone of the scenery (untagged: no mission counts it).",
                      collider={"shape": "cylinder", "radius": 0.2, "height": 0.75, "center": [0, 0.375, 0]},
                      mesh=mesh("cone", (0.45, 0.75, 0.45), "KoniTuruncu")),
-    "TrafikArabasi": obj("TrafikArabasi", tag="Trafik Arabalar",
-                         note="A car of the city's traffic; kinematic until the traffic moves it.",
-                         collider=box_collider((1.9, 1.4, 4.3), center=(0, 0.75, 0)),
-                         body={"mass": 1200, "kinematic": True},
-                         children=[obj("Kasa", (0, 0.65, 0), mesh=mesh("box", (1.9, 0.8, 4.3), "TrafikKirmizi")),
-                                   obj("Kabin", (0, 1.3, -0.2), mesh=mesh("box", (1.7, 0.6, 2.2), "Cam"))]),
 }
 
 
@@ -233,17 +228,14 @@ def cones():
     return obj("Koniler", children=children)
 
 
-def traffic():
-    children = []
-    n = 0
-    for z in GRID[1:-1]:
-        for x in range(-350, 351, 100):
-            if n >= 60:
-                break
-            n += 1
-            children.append({"prefab": "TrafikArabasi", "name": f"Trafik{n}", "position": vec(x + rng.uniform(-20, 20), 0.1, z - 4),
-                             "rotation": vec(0, 90, 0)})
-    return obj("TrafikSistemi", children=children)
+def traffic(mission_roots, road_cones):
+    """The traffic density group: the city's moving traffic and its pedestrians (tools/scenes/city_life.py)."""
+    on_roads = life.ground_points(road_cones)
+    for n in (7, 11, 20):
+        on_roads += life.ground_points(life.child(life.child(mission_roots, f"Gorev{n}"), "Hedefler"))
+    spawn = (SPAWN[0], SPAWN[2])
+    clear = life.keep_clear(life.level_starts(mission_roots), on_roads, spawn)
+    return obj("TrafikSistemi", children=[life.traffic_loops(clear), life.pedestrian_loops([spawn])])
 
 
 # ---- The player's car ------------------------------------------------------------------------------
@@ -567,12 +559,14 @@ def managers():
 
 
 def main():
+    mission_roots, road_cones = missions(), cones()
     scene = {
         "note": "The city. Written by tools/scenes/make_sehir.py; edit the generator, not this file.",
-        "materials": MATERIALS,
+        "materials": {**MATERIALS, **life.MATERIALS},
         "prefabs": PREFABS,
-        "objects": [managers(), ground(), roads(), blocks(), shore(), lamps(), trees(), tables(), signs(), cones(),
-                    traffic(), car()] + cameras() + [missions(), parking_missions()] + interface(),
+        "objects": [managers(), ground(), roads(), blocks(), shore(), lamps(), trees(), tables(), signs(), road_cones,
+                    traffic(mission_roots, road_cones), life.street_props(), car()] + cameras()
+                   + [mission_roots, parking_missions()] + interface(),
     }
     write(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "scenes", "Sehir.json"), scene)
 

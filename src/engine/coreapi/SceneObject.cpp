@@ -58,6 +58,12 @@ void SceneObject::SetRotation(Quat world) const {
     SetWorldRotation(node_, world);
     NotifyMoved(node_);
 }
+void SceneObject::SetPositionAndRotation(Vec3 world, Quat rotation) const {
+    if (!node_) return;
+    SetWorldPosition(node_, world);
+    SetWorldRotation(node_, rotation);
+    NotifyMoved(node_);
+}
 Vec3 SceneObject::eulerAngles() const {
     return EulerFromQuat(rotation());
 }

@@ -26,6 +26,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool guides = false;
     bool version = false;
     std::string script;
     std::string gamepadScript;
@@ -40,7 +41,7 @@ struct Options {
 const char* kUsage =
     "usage: citydrive [--help] [--version] [--headless] [--script FILE] [--gamepad-script FILE]\n"
     "                 [--save-dir DIR] [--frames N] [--screenshot FILE] [--size WxH] [--config FILE]\n"
-    "                 [--content DIR]\n"
+    "                 [--content DIR] [--guides]\n"
     "  -h, --help         print this text and quit\n"
     "  --version          print the version and the folder of the game's scenes and assets, and quit\n"
     "  --headless         run without window or sound; log lines are printed as \"log: TEXT\"\n"
@@ -56,6 +57,8 @@ const char* kUsage =
     "  --config FILE      deployment configuration (default $XDG_CONFIG_HOME/citydrive/config.json)\n"
     "  --content DIR      the folder holding scenes/ and assets/ (default: the installed game's, or the\n"
     "                     source tree for the program in its build folder)\n"
+    "  --guides           start in the debug view that draws the routes of traffic and pedestrians (F3\n"
+    "                     toggles it in the window)\n"
     "exit status: 0 the game ended normally, or every expectation of a script held; 1 the game could not\n"
     "  start (no display, no OpenGL ES 3.0, no scenes, a refused first scene) or a script's expectation\n"
     "  failed; 2 a wrong command line, or a script or gamepad script that cannot run (its line named)\n";
@@ -74,6 +77,8 @@ bool Parse(int argc, char** argv, Options* o) {
             o->version = true;
         else if (a == "--headless")
             o->headless = true;
+        else if (a == "--guides")
+            o->guides = true;
         else if (a == "--script") {
             if (!value(&o->script)) return false;
         } else if (a == "--gamepad-script") {
@@ -186,6 +191,7 @@ int RunCityDrive(int argc, char** argv) {
             window.frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() || automated ? -1 : 60);
             window.script = o.script;
             window.gamepadScript = o.gamepadScript;
+            window.guides = o.guides;
             code = RunWindowed(host, window, std::cout);
         } else if (!o.script.empty()) {
             host.deterministic = true;

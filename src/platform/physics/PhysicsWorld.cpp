@@ -12,8 +12,9 @@ namespace cd {
 
 namespace {
 
-// Collision groups: which kinds of object meet. Static and kinematic objects are moved only by code,
-// so they never meet each other; triggers meet whatever moves, and a trigger that moves meets all.
+// Collision groups: which kinds of object meet. Static objects never move and meet nothing that code
+// alone moves; kinematic bodies meet each other (no push, but a collision begins: traffic that runs
+// into a stopped car stops too); triggers meet whatever moves, and a trigger that moves meets all.
 enum Group : int {
     kStatic = 1 << 0,
     kDynamic = 1 << 1,
@@ -28,7 +29,7 @@ int MaskOf(int group) {
         case kStatic:
             return kDynamic | kMovingTrigger;
         case kKinematic:
-            return kDynamic | kStaticTrigger | kMovingTrigger;
+            return kDynamic | kKinematic | kStaticTrigger | kMovingTrigger;
         case kStaticTrigger:
             return kDynamic | kKinematic | kMovingTrigger;
         default:
@@ -103,9 +104,10 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
 struct PhysicsWorld::Record {
     enum Kind { Static, Body, Follower };
     Kind kind = Static;
-    ObjectNode* node = nullptr;  ///< the object whose activity decides whether this is in the world
-    Record* owner = nullptr;     ///< followers: the body they ride on
-    btTransform offset;          ///< followers: the pose in the owner's frame
+    ObjectNode* node = nullptr;   ///< the object whose activity decides whether this is in the world
+    Record* owner = nullptr;      ///< followers: the body they ride on
+    std::vector<Record*> riders;  ///< bodies: the followers that ride on them
+    btTransform offset;           ///< followers: the pose in the owner's frame
     std::unique_ptr<btCollisionObject> object;
     std::vector<uint32_t> colliders;      ///< bodies: one per compound child; others: their one collider
     std::vector<btTransform> childPoses;  ///< bodies: the compound's child poses, for sweeps
@@ -128,6 +130,10 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
+    // A moving object's bounds in the broadphase reach this share of its half size ahead of it, so
+    // that they are re-filed (a search of the broadphase's trees) only every few sub-steps instead of
+    // every one: hundreds of walkers and traffic cars move all the time.
+    static_cast<btDbvtBroadphase*>(broadphase_.get())->m_prediction = 1.0f;
     world_->setGravity(btVector3(0, -9.81f, 0));
     // Static colliders never move by themselves: their bounds are updated only when code moves them.
     world_->setForceUpdateAllAabbs(false);
@@ -137,6 +143,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     // Index loop: making a body adds the records of the triggers it carries.
     for (size_t i = 0; i < records_.size(); ++i) {
         if (records_[i]->kind == Record::Body) MakeBody(*records_[i]);
+    }
+    for (auto& r : records_) {
+        if (r->kind != Record::Static) moving_.push_back(r.get());
     }
     SyncMembership();
 }
@@ -225,6 +234,7 @@ void PhysicsWorld::MakeBody(Record& r) {
             if (shape) {
                 Record* f = NewRecord(Record::Follower, n);
                 f->owner = &r;
+                r.riders.push_back(f);
                 f->offset = inBody;
                 f->trigger = true;
                 f->group = kMovingTrigger;
@@ -258,12 +268,10 @@ void PhysicsWorld::MakeBody(Record& r) {
     r.object = std::move(body);
     ApplyBodyKind(r);
     // A follower never meets the body it rides on, nor another follower of it.
-    for (auto& other : records_) {
-        if (other->owner != &r) continue;
-        other->object->setIgnoreCollisionCheck(r.object.get(), true);
-        for (auto& sibling : records_) {
-            if (sibling != other && sibling->owner == &r)
-                other->object->setIgnoreCollisionCheck(sibling->object.get(), true);
+    for (Record* rider : r.riders) {
+        rider->object->setIgnoreCollisionCheck(r.object.get(), true);
+        for (Record* sibling : r.riders) {
+            if (sibling != rider) rider->object->setIgnoreCollisionCheck(sibling->object.get(), true);
         }
     }
 }
@@ -369,13 +377,13 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::RememberPoses() {
-    for (auto& r : records_) {
+    for (Record* r : moving_) {
         if (r->inWorld) r->before = r->object->getWorldTransform();
     }
 }
 
 void PhysicsWorld::WriteBack() {
-    for (auto& r : records_) {
+    for (Record* r : moving_) {
         if (!r->inWorld || r->kind != Record::Body || r->node->body->kinematic) continue;
         const btTransform& t = r->object->getWorldTransform();
         SetWorldPosition(r->node, ToGlm(t.getOrigin()));
@@ -384,7 +392,7 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::FollowOwners() {
-    for (auto& r : records_) {
+    for (Record* r : moving_) {
         if (!r->inWorld || r->kind != Record::Follower) continue;
         r->object->setWorldTransform(r->owner->object->getWorldTransform() * r->offset);
         world_->updateSingleAabb(r->object.get());
@@ -413,7 +421,7 @@ void PhysicsWorld::FindTouchingPairs() {
 }
 
 void PhysicsWorld::SweepFastBodies() {
-    for (auto& r : records_) {
+    for (Record* r : moving_) {
         btRigidBody* body = r->body();
         if (!body || !r->inWorld || r->trigger || r->colliders.empty() || r->node->body->kinematic) continue;
         const btTransform& now = body->getWorldTransform();
@@ -432,7 +440,7 @@ void PhysicsWorld::SweepFastBodies() {
                                     now * r->childPoses[c], sweep);
             for (const btCollisionObject* hit : sweepHits_) {
                 const auto* other = static_cast<const Record*>(hit->getUserPointer());
-                if (other->owner == r.get() || other->colliders.empty()) continue;
+                if (other->owner == r || other->colliders.empty()) continue;
                 pairs_.Add(r->colliders[c], other->colliders.front());
             }
         }
@@ -479,9 +487,8 @@ void PhysicsWorld::ObjectMoved(ObjectNode& node) {
         if (r.kind == Record::Body) {
             if (r.action) r.action->BodyTeleported();
             // The triggers it carries come along at once, not at the end of the next sub-step.
-            for (auto& f : records_) {
-                if (f->owner == &r) PlaceAtObject(*f);
-            }
+            for (Record* f : r.riders)
+                PlaceAtObject(*f);
         }
     }
     for (ObjectNode* child : node.children)

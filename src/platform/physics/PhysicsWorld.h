@@ -99,6 +99,7 @@ class PhysicsWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     ShapeStore shapes_;
     std::vector<std::unique_ptr<Record>> records_;
+    std::vector<Record*> moving_;  ///< the bodies and the triggers riding on them: what a sub-step moves
     std::unordered_map<const ObjectNode*, Record*> byNode_;
     std::vector<Collider> colliders_;
     ContactPairs pairs_;

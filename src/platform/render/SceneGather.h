@@ -41,6 +41,10 @@ class SceneGather {
   public:
     /// Without a scene, nothing is drawn; without a shelf, no model meshes are.
     void Collect(const Scene* scene, ModelShelf* models = nullptr);
+    /// Adds meshes that belong to no object (the debug view's guides) to this frame's.
+    void Append(const std::vector<MeshInstance>& meshes) {
+        meshes_.insert(meshes_.end(), meshes.begin(), meshes.end());
+    }
 
     const std::vector<MeshInstance>& meshes() const { return meshes_; }
     const std::vector<CameraInstance>& cameras() const { return cameras_; }

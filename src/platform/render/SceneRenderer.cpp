@@ -80,6 +80,10 @@ void SceneRenderer::EnsureShadowMap(int size) {
 void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel) {
     window_ = window;
     gather_.Collect(scene, &models_);
+    if (showGuides_ && scene) {
+        guides_.Collect(*scene);
+        gather_.Append(guides_.meshes());
+    }
     ChooseViews(gather_, glm::vec2(window), &views_);
     const RenderQuality& quality = QualitySettings(qualityLevel);
     detail_ = quality.fullDetail ? 1 : 0;

@@ -16,6 +16,7 @@
 #include "platform/render/DrawBatches.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/Gl.h"
+#include "platform/render/GuideMeshes.h"
 #include "platform/render/MeshBuffers.h"
 #include "platform/render/ModelShelf.h"
 #include "platform/render/PrimitiveMeshes.h"
@@ -52,6 +53,9 @@ class SceneRenderer {
     void Draw(const Scene* scene, glm::ivec2 window, int qualityLevel);
     /// The cameras of the last frame drawn, in window pixels: what a tap on the view points at.
     const RenderViews& views() const { return views_; }
+    /// The debug view: the guides that components draw (routes, waypoints) shown in the scene.
+    void ShowGuides(bool show) { showGuides_ = show; }
+    bool guidesShown() const { return showGuides_; }
 
   private:
     void DrawShadowMap(const RenderQuality& quality);
@@ -73,6 +77,8 @@ class SceneRenderer {
     FrameTarget target_;
     glm::ivec2 window_{0};
     SceneGather gather_;
+    GuideMeshes guides_;
+    bool showGuides_ = false;
     DrawBatches batches_;
     RenderViews views_;
 };

@@ -107,6 +107,8 @@ bool GameWindow::PumpEvents(GameHost& game) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat)
+            renderer_->ShowGuides(!renderer_->guidesShown());
         // A phone may end the game without another word once it is in the background.
         const bool leaving = e.type == SDL_APP_WILLENTERBACKGROUND ||
                              (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);

@@ -45,6 +45,9 @@ class GameWindow {
     bool Screenshot(const std::filesystem::path& file, std::string* error);
     void Swap() { SDL_GL_SwapWindow(window_); }
 
+    /// The debug view with the routes' guides; F3 toggles it.
+    void ShowGuides(bool show) { renderer_->ShowGuides(show); }
+
     SdlInput& input() { return *input_; }
     UiScreen& ui() { return *ui_; }
     SDL_Window* sdl() const { return window_; }

@@ -118,6 +118,7 @@ int RunWindowed(HostOptions host, const WindowOptions& options, std::ostream& ou
         out << error << "\n";
         return 1;
     }
+    window.ShowGuides(options.guides);
     // Unplugged before the window closes SDL.
     std::unique_ptr<VirtualGamepad> pad;
     if (scripted) {

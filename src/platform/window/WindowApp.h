@@ -23,7 +23,8 @@ struct WindowOptions {
     long frames = -1;                  ///< frames before the screenshot (or before quitting); -1 runs on
     std::filesystem::path script;      ///< "" for the game itself
     std::filesystem::path
-        gamepadScript;  ///< "" for none: a gamepad script plays the game (docs/automation.md)
+        gamepadScript;    ///< "" for none: a gamepad script plays the game (docs/automation.md)
+    bool guides = false;  ///< start in the debug view that shows the routes' guides (F3 toggles it)
 };
 
 /// Runs the game in a window and returns the process's exit code (a script's code when one runs).

@@ -3,6 +3,8 @@
 // real level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "engine/ComponentAccess.h"
 #include "engine/FieldValues.h"
 #include "engine/Runtime.h"
+#include "engine/TransformMath.h"
 #include "missions/PuanSayaci.h"
 #include "platform/store/SqliteStore.h"
 
@@ -20,7 +23,7 @@ namespace cd::test {
 namespace {
 
 class SehirSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("citydrive-sehir-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
@@ -30,7 +33,8 @@ protected:
         runtime_.AddLogSink([this](std::string_view line) { log_.emplace_back(line); });
         std::string error;
         const std::filesystem::path root = CITYDRIVE_SOURCE_DIR;
-        ASSERT_TRUE(runtime_.Open({root / "scenes", root / "assets", CITYDRIVE_GENERATED_DIR}, &error)) << error;
+        ASSERT_TRUE(runtime_.Open({root / "scenes", root / "assets", CITYDRIVE_GENERATED_DIR}, &error))
+            << error;
     }
     void TearDown() override {
         runtime_.UnloadScene();
@@ -53,7 +57,8 @@ protected:
 
     static void ForEachBelow(ObjectNode* node, const std::function<void(ObjectNode*)>& fn) {
         fn(node);
-        for (ObjectNode* child : node->children) ForEachBelow(child, fn);
+        for (ObjectNode* child : node->children)
+            ForEachBelow(child, fn);
     }
     static int CountTagged(ObjectNode* root, std::string_view tag) {
         int count = 0;
@@ -63,7 +68,8 @@ protected:
     static bool HasClassBelow(ObjectNode* root, std::string_view cls) {
         bool found = false;
         ForEachBelow(root, [&](ObjectNode* n) {
-            for (Component* c : n->components) found |= c->className() == cls;
+            for (Component* c : n->components)
+                found |= c->className() == cls;
         });
         return found;
     }
@@ -76,6 +82,15 @@ protected:
             if (root && root->activeInHierarchy) active.push_back(n);
         }
         return active;
+    }
+
+    /// The moving traffic cars of the traffic group.
+    static std::vector<ObjectNode*> TrafficCars(Scene& s) {
+        std::vector<ObjectNode*> cars;
+        ForEachBelow(s.FindPath("TrafikSistemi"), [&](ObjectNode* n) {
+            if (n->tag == "Trafik Arabalar") cars.push_back(n);
+        });
+        return cars;
     }
 
     std::filesystem::path dir_;
@@ -157,11 +172,73 @@ TEST_F(SehirSceneTest, EveryNextLevelKeyNamesALockKeyOfItsList) {
             for (int n = 1; n <= keys::kLevelCount; ++n) {
                 named |= text == (parking ? keys::ParkGorevKilit(n) : keys::GorevKilit(n));
             }
-            EXPECT_TRUE(named) << Scene::PathOf(node) << " " << c->className() << " writes \"" << text << "\"";
+            EXPECT_TRUE(named) << Scene::PathOf(node) << " " << c->className() << " writes \"" << text
+                               << "\"";
         }
     });
     // 20 finish lines, 30 bays, the speed target, and 9 members on each of 8 detection objects.
     EXPECT_EQ(levels, 20 + 30 + 1 + 9 * 8);
+}
+
+}  // namespace
+}  // namespace cd::test
+
+namespace cd::test {
+namespace {
+
+// Traffic follows its loops for a minute of free drive: every car keeps moving, and no two ever come
+// nearer than a car's length and a half, at corners and crossings included.
+TEST_F(SehirSceneTest, TrafficNeverMeetsOtherTraffic) {
+    // Free drive shows traffic as the player's scenery switch says; a first start turns it on.
+    SavedState::WriteInt(keys::TrafikSistemi, 1);
+    Scene& s = LoadIn(0, 0, 0, 0);
+    const std::vector<ObjectNode*> cars = TrafficCars(s);
+    ASSERT_GE(cars.size(), 100u);
+    std::vector<Vec3> start;
+    start.reserve(cars.size());
+    for (ObjectNode* car : cars)
+        start.push_back(WorldPosition(car));
+    float nearest = 1e9f;
+    for (int frame = 1; frame <= 3600; ++frame) {
+        runtime_.Frame(1.0f / 60.0f);
+        if (frame % 6) continue;
+        for (size_t a = 0; a < cars.size(); ++a) {
+            const Vec3 pa = WorldPosition(cars[a]);
+            for (size_t b = a + 1; b < cars.size(); ++b) {
+                const Vec3 d = pa - WorldPosition(cars[b]);
+                nearest = std::min(nearest, std::sqrt(d.x * d.x + d.z * d.z));
+            }
+        }
+    }
+    EXPECT_GE(nearest, 6.5f);
+    for (size_t a = 0; a < cars.size(); ++a)
+        EXPECT_GT(glm::length(WorldPosition(cars[a]) - start[a]), 1.0f) << Scene::PathOf(cars[a]);
+    for (const std::string& line : log_)
+        EXPECT_NE(line, "Trafikte araba çarpıştı");
+}
+
+// Every level, city or parking: in the first five seconds (the 3 s hold behind the barrier and the
+// start) no traffic car comes into the car's lane near it.
+TEST_F(SehirSceneTest, NoLevelStartsWithTrafficInTheCarsWay) {
+    for (int parking = 0; parking <= 1; ++parking) {
+        for (int n = 1; n <= keys::kLevelCount; ++n) {
+            SCOPED_TRACE((parking ? "parking mission " : "city mission ") + std::to_string(n));
+            Scene& s = parking ? LoadIn(0, 1, 0, n) : LoadIn(1, 0, n, 0);
+            const std::vector<ObjectNode*> cars = TrafficCars(s);
+            ObjectNode* player = s.FindPath("Araba");
+            float nearest = 1e9f;
+            for (int frame = 1; frame <= 300; ++frame) {
+                runtime_.Frame(1.0f / 60.0f);
+                if (frame % 5) continue;
+                const Vec3 at = WorldPosition(player);
+                for (ObjectNode* car : cars) {
+                    const Vec3 d = WorldPosition(car) - at;
+                    nearest = std::min(nearest, std::sqrt(d.x * d.x + d.z * d.z));
+                }
+            }
+            EXPECT_GT(nearest, 7.0f);
+        }
+    }
 }
 
 }  // namespace
