@@ -1,5 +1,6 @@
 # The player's car in the test area, driven into a hard right turn: the follow camera lags behind,
 # so the rear plate and the side show beside the dashboard.
+set text plaka "06 ÇĞŞ 34"
 start
 scene TestAlani
 expect scene TestAlani

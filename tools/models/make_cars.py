@@ -495,7 +495,7 @@ def build_car(number):
     hx, hy = pw / 2, ph / 2
     plaka.add_quad("Plaka", (hx, -hy, 0.006), (hx, hy, 0.006), (-hx, hy, 0.006), (-hx, -hy, 0.006),
                    uvs=((0, 1), (0, 0), (1, 0), (1, 1)))
-    oriented_box(plaka, "Koyu", (0, 0, -0.002), (pw + 0.02, ph + 0.02, 0.014))
+    oriented_box(plaka, "Koyu", (0, 0, -0.006), (pw + 0.02, ph + 0.02, 0.014))
 
     nodes = [("Govde", govde, None), ("Cam", cam, None), ("Teker", teker, (TRACK, s["wheel_y"], AXLE)),
              ("Stoplar", stop, None), ("GeriIsiklar", geri, None), ("OnFarlar", far, None),
