@@ -1,10 +1,10 @@
-# The garage with car 2 chosen, turning on its turntable behind the garage's menu.
+# The garage with car 2 chosen, turned three-quarters to the camera on its turntable.
 set int ilkacilis 1
 set int ilkekran 1
 set int GOLF2Sec 1
 set text plaka "34 CD 34"
 start
 scene AnaMenu
-frames 4 1.0
+frames 7 1.0
 press AnaMenu.GarajiAC
-frames 60
+frames 2

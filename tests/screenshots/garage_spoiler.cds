@@ -8,4 +8,4 @@ click @Canvas/GarajAcMenu/Butonlar/Modifiye
 click @Canvas/ModifiyePaneli/RenkModifiyesi/Renkler/Kirmizi
 click @Canvas/ModifiyePaneli/Sekmeler/Spoiler
 click @Canvas/ModifiyePaneli/SpoilerModifiyesi/Ruzgarliklar/Ruzgarlik3
-frames 60
+frames 2
