@@ -146,14 +146,29 @@ void BM_RenderGameCityLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderGameCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+/// The shown meshes of the player's cars, hidden for a while (the minimap camera that rides on the
+/// car stays, so that only the car's own drawing is left out).
+void HideMeshesBelow(Scene& scene, ObjectNode* node, std::vector<ObjectNode*>* hidden) {
+    for (ObjectNode* child : node->children) {
+        if (!child->activeSelf) continue;
+        if (child->mesh) {
+            scene.SetActive(child, false);
+            hidden->push_back(child);
+        } else {
+            HideMeshesBelow(scene, child, hidden);
+        }
+    }
+}
+
 /// The presets again with the player's car hidden: what the car itself costs, under the same load.
 void BM_RenderGameCityPresetWithoutCar(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     Scene& scene = *g_display->game->runtime().scene();
-    ObjectNode* cars = scene.FindPath("Araba");
-    if (cars) scene.SetActive(cars, false);
+    std::vector<ObjectNode*> hidden;
+    if (ObjectNode* cars = scene.FindPath("Araba")) HideMeshesBelow(scene, cars, &hidden);
     Render(state, scene, level, kPresetFar[level]);
-    if (cars) scene.SetActive(cars, true);
+    for (ObjectNode* node : hidden)
+        scene.SetActive(node, true);
 }
 BENCHMARK(BM_RenderGameCityPresetWithoutCar)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
