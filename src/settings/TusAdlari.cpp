@@ -29,6 +29,18 @@ constexpr TusAdi kNames[] = {
     {"End", {"Sona", "End", "Ende", "Fine", "Fin", "End"}},
     {"PageUp", {"Sayfa Yukarı", "Page Up", "Bild auf", "Pag su", "Page préc.", "Page Up"}},
     {"PageDown", {"Sayfa Aşağı", "Page Down", "Bild ab", "Pag giù", "Page suiv.", "Page Down"}},
+    {"Left GUI",
+     {"Sol Windows", "Left Windows", "Windows links", "Windows sinistro", "Windows gauche",
+      "Windows esquerdo"}},
+    {"Right GUI",
+     {"Sağ Windows", "Right Windows", "Windows rechts", "Windows destro", "Windows droite",
+      "Windows direito"}},
+    {"Menu", {"Menü", "Menu", "Menü", "Menu", "Menu", "Menu"}},
+    {"Application", {"Menü", "Menu", "Menü", "Menu", "Menu", "Menu"}},
+    {"PrintScreen", {"Ekran Görüntüsü", "Print Screen", "Druck", "Stamp", "Impr. écran", "Print Screen"}},
+    {"ScrollLock", {"Kaydırma Kilidi", "Scroll Lock", "Rollen", "Bloc Scorr", "Arrêt défil", "Scroll Lock"}},
+    {"Pause", {"Duraklat", "Pause", "Pause", "Pausa", "Pause", "Pausa"}},
+    {"Numlock", {"Num Lock", "Num Lock", "Num", "Bloc Num", "Verr. Num", "Num Lock"}},
     {"Back", {"Geri", "Back", "Zurück", "Indietro", "Retour", "Voltar"}},
     {"Guide", {"Ana Tuş", "Guide", "Home-Taste", "Tasto Home", "Touche Home", "Botão Home"}},
     {"Start", {"Start", "Start", "Start", "Start", "Start", "Start"}},
@@ -80,7 +92,7 @@ std::span<const TusAdi> TusAdlari() {
 
 std::string TusAdiGoster(int code, int language) {
     const size_t index = language >= 1 && language <= 6 ? static_cast<size_t>(language - 1) : 0;
-    const std::string english = InputName(code);
+    std::string english = InputName(code);
     if (english.empty()) return "—";
     for (const TusAdi& name : kNames) {
         if (name.english == english) return std::string(name.texts[index]);

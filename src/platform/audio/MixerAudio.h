@@ -5,15 +5,14 @@
 // volume the master volume does not touch, so it follows the listener volume through its own.
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/Backends.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace cd {
 
