@@ -168,11 +168,12 @@ void StartAutopilot(ScriptSession& s, const ScriptLine& t) {
     if (!s.host().running() || !s.host().runtime().vehicle)
         throw ScriptError{"this build has no vehicle package"};
     VehicleBackend& vehicle = *s.host().runtime().vehicle;
+    // With a limit, the frames run until the autopilot has handed the car back, or the limit is up.
+    const long long limit =
+        t.size() < 2 ? 0 : std::llround(ScriptArguments(s, t, 1).Number(0, kMostFrames / 60) * 60.0);
     std::string error;
     if (!vehicle.StartAutopilot(s.CurrentScene(), &error)) throw ScriptError{"autopilot: " + error};
     if (t.size() < 2) return;
-    // With a limit, the frames run until the autopilot has handed the car back, or the limit is up.
-    const long long limit = std::llround(ScriptArguments(s, t, 1).Number() * 60.0);
     for (long long frame = 0; frame < limit && vehicle.AutopilotDriving(); ++frame)
         s.RunFrames(1, kFrame);
 }
