@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CityDrive's set-up: installs the Debian packages that are missing, builds in Release, then
 #   ./setup.sh play   starts the game
-#   ./setup.sh test   runs every test (unit tests and automation scripts, through CTest)
+#   ./setup.sh test   runs every test (unit tests and automation scripts, through CTest), then the
+#                     same suite in the sanitizer build with the fuzzers (tools/sanitize/test.sh)
 #   ./setup.sh package  makes the Debian package build/citydrive_VERSION_ARCH.deb
 # Run it as root, or as a user who may use sudo (it is only asked for to install packages).
 set -euo pipefail
@@ -52,5 +53,6 @@ if [ "$mode" = play ]; then
 elif [ "$mode" = package ]; then
   cd build && exec cpack -G DEB
 else
-  exec ctest --test-dir build --output-on-failure -j"$jobs"
+  ctest --test-dir build --output-on-failure -j"$jobs"
+  exec tools/sanitize/test.sh "$jobs"
 fi

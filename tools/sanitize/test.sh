@@ -4,9 +4,11 @@
 # whole CTest suite in it, fuzzers included (label "fuzz", FUZZ_SECONDS each). Any sanitizer report
 # ends the program that made it, so the test fails. Left out: the tests that run no code of ours
 # under the sanitizers (the static analysis, the screenshots' image comparison, the package build),
-# and the window play-through, whose real-time keyboard, mouse and pad input a game running 10 to
-# 25 times slower cannot follow (it did not end in its 15 minutes); what it plays is played by the
-# headless scripts, and the window's input by window-input.
+# and the two window tests, whose real-time keyboard and mouse input (xdotool) a game running 10 to
+# 25 times slower cannot follow: keys were lost, and the play-through did not end in its 15 minutes.
+# What they play, the headless scripts play. And, to keep CI within its time on two cores, the six
+# scripts of tests/scripts/levels/, which drive the sixty levels' scene data through the code the
+# other scripts run (about 1,300 CPU seconds under the sanitizers).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${1:-$(nproc 2>/dev/null || echo 2)}
@@ -17,4 +19,4 @@ export LSAN_OPTIONS=suppressions=$here/tools/sanitize/lsan.supp:print_suppressio
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCITYDRIVE_FUZZ=ON \
   -DCITYDRIVE_BENCH=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}"
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(static-analysis|screenshots|package|window-playthrough)$'
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -E '^(static-analysis|screenshots|package|window-input|window-playthrough|script/levels/.*)$'
