@@ -21,7 +21,12 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-MixerAudio::MixerAudio(std::function<void(std::string_view)> report) : report_(std::move(report)) {
+MixerAudio::MixerAudio(std::function<void(std::string_view)> report)
+    : report_(std::move(report)), listenerVolume_(MIX_MAX_VOLUME) {
+    opener_ = std::thread([this] { OpenDevice(); });
+}
+
+void MixerAudio::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         report_(std::string("sound is off: ") + SDL_GetError());
         return;
@@ -32,11 +37,19 @@ MixerAudio::MixerAudio(std::function<void(std::string_view)> report) : report_(s
         return;
     }
     Mix_AllocateChannels(kChannels);
-    open_ = true;
+    Mix_MasterVolume(listenerVolume_.load());
+    open_.store(true, std::memory_order_release);
+    // A volume set while the flag was still down is applied here.
+    Mix_MasterVolume(listenerVolume_.load());
+}
+
+void MixerAudio::WaitUntilOpened() {
+    if (opener_.joinable()) opener_.join();
 }
 
 MixerAudio::~MixerAudio() {
-    if (!open_) return;
+    WaitUntilOpened();
+    if (!open()) return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
@@ -56,7 +69,7 @@ Mix_Chunk* MixerAudio::Chunk(const ClipData& clip) {
 }
 
 void MixerAudio::PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) {
-    if (!open_) return;
+    if (!open()) return;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -66,11 +79,12 @@ void MixerAudio::PlayOneShot(const ObjectNode& source, const ClipData& clip, flo
 }
 
 void MixerAudio::SetListenerVolume(float volume) {
-    if (open_) Mix_MasterVolume(MixerVolume(volume));
+    listenerVolume_.store(MixerVolume(volume));
+    if (open()) Mix_MasterVolume(MixerVolume(volume));
 }
 
 void MixerAudio::PlayLoop(const ClipData& clip, float volume) {
-    if (!open_) return;
+    if (!open()) return;
     auto it = loops_.find(clip.name);
     if (it == loops_.end() || !Mix_Playing(it->second)) {
         Mix_Chunk* chunk = Chunk(clip);
@@ -85,7 +99,7 @@ void MixerAudio::PlayLoop(const ClipData& clip, float volume) {
 void MixerAudio::StopLoop(std::string_view clipName) {
     auto it = loops_.find(clipName);
     if (it == loops_.end()) return;
-    if (open_) Mix_HaltChannel(it->second);
+    if (open()) Mix_HaltChannel(it->second);
     loops_.erase(it);
 }
 

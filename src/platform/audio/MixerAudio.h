@@ -2,12 +2,18 @@
 // its call times its audio player's, all under the global listener volume. The listener volume is the
 // mixer's master volume, so 0 silences what is already playing at once (the pause menu relies on it).
 // Clips load on their first play and stay loaded.
+//
+// The sound device opens on a thread of its own, so that the first picture does not wait for it (a
+// machine without a sound card takes a tenth of a second to say so). Until it is open the game is
+// silent: sounds asked for meanwhile are dropped, and the listener volume is applied once it opens.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/Backends.h"
 
@@ -22,8 +28,11 @@ class MixerAudio : public AudioBackend {
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    /// False when the machine has no sound device; the game then plays on in silence.
-    bool open() const { return open_; }
+    /// False while the device is opening, and for good when the machine has no sound device; the
+    /// game then plays on in silence.
+    bool open() const { return open_.load(std::memory_order_acquire); }
+    /// Waits until the device has opened or failed to.
+    void WaitUntilOpened();
 
     void PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) override;
     void SetListenerVolume(float volume) override;
@@ -34,10 +43,13 @@ class MixerAudio : public AudioBackend {
     void StopLoop(std::string_view clipName);
 
   private:
+    void OpenDevice();
     Mix_Chunk* Chunk(const ClipData& clip);
 
     std::function<void(std::string_view)> report_;
-    bool open_ = false;
+    std::atomic<bool> open_{false};
+    std::atomic<int> listenerVolume_;  ///< the mixer's 0 to 128
+    std::thread opener_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::map<std::string, int, std::less<>> loops_;  ///< clip name to its channel
 };

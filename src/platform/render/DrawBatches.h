@@ -1,10 +1,13 @@
 // The instances one pass draws, culled and grouped so that each group is one instanced draw call: all
 // instances of a primitive shape that share a texture (or have none) and a blend mode, whatever their
 // colours, since the colour travels with the instance. A city of thousands of props is then a few
-// dozen draws. Opaque groups come first, see-through ones (alpha below 1) after them.
+// dozen draws. Opaque groups come first, see-through ones (alpha below 1) after them. Within a group,
+// opaque instances go nearest first, so that what they hide is never shaded (a CPU rasteriser tests
+// depth before it shades), and see-through ones farthest first, so that they blend in the right order.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,7 +39,8 @@ class DrawBatches {
     const std::vector<DrawBatch>& batches() const { return batches_; }
 
   private:
-    std::vector<int> keys_;  ///< per mesh; -1 when culled
+    std::vector<int> keys_;                     ///< per mesh; -1 when culled
+    std::vector<std::pair<float, int>> order_;  ///< visible meshes by squared distance from the eye
     std::vector<const std::string*> textures_;
     std::vector<int> counts_;
     std::vector<GpuInstance> instances_;
