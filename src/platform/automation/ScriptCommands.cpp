@@ -10,6 +10,8 @@
 #include "platform/app/GameHost.h"
 #include "platform/automation/ScriptAdCommands.h"
 #include "platform/automation/ScriptArguments.h"
+#include "platform/input/DrivingBindings.h"
+#include "platform/input/InputState.h"
 
 namespace cd {
 
@@ -123,6 +125,42 @@ void Input(ScriptSession& s, const ScriptLine& t) {
     s.host().runtime().vehicle->SetDriverInput(throttle, steer, brake, handbrake);
 }
 
+/// The code named by the text at word 1, of the kind asked for.
+int NamedInput(ScriptSession& s, const ScriptLine& t, bool pad) {
+    ScriptArguments args(s, t, 1);
+    const std::string name = args.Text();
+    const int code = InputCodeByName(name);
+    if (pad ? !IsPadCode(code) : !IsKeyCode(code))
+        throw ScriptError{"no " + std::string(pad ? "gamepad control" : "key") + " \"" + name + "\""};
+    return code;
+}
+
+void Key(ScriptSession& s, const ScriptLine& t) {
+    const int code = NamedInput(s, t, false);
+    if (t[2].text != "down" && t[2].text != "up") throw ScriptError{"usage: key \"NAME\" down|up"};
+    const bool down = t[2].text == "down";
+    InputState& in = CurrentInput();
+    // As the window hands a pressed key to the controls settings when they wait for one.
+    if (down && !in.keys[static_cast<size_t>(code)] && OfferToCapture(code)) return;
+    in.keys[static_cast<size_t>(code)] = down;
+}
+
+void Pad(ScriptSession& s, const ScriptLine& t) {
+    const int code = NamedInput(s, t, true);
+    const double value = ScriptArguments(s, t, 2).Number();
+    if (value < 0 || value > 1) throw ScriptError{"a gamepad control is pushed from 0 to 1"};
+    InputState& in = CurrentInput();
+    in.gamepad = true;
+    const bool pushedOver = value > 0.68 && SlotValue(in, code) <= 0.68f;
+    if (pushedOver && OfferToCapture(code)) return;
+    if (code < kPadAxis) {
+        in.padButtons[static_cast<size_t>(code - kPadButton)] = value > 0.5;
+    } else {
+        const int half = code - kPadAxis;
+        in.padAxes[static_cast<size_t>(half / 2)] = static_cast<float>(half % 2 ? value : -value);
+    }
+}
+
 void StartAutopilot(ScriptSession& s, const ScriptLine& t) {
     if (!s.host().running() || !s.host().runtime().vehicle)
         throw ScriptError{"this build has no vehicle package"};
@@ -225,6 +263,8 @@ constexpr ScriptCommand kCommands[] = {
     {"exit", 3, "exit REF OTHER", Contact<&Scene::SendTriggerExit>},
     {"collide", 3, "collide REF OTHER", Contact<&Scene::SendCollisionBegin>},
     {"input", 4, "input THROTTLE STEER BRAKE [HANDBRAKE]", Input},
+    {"key", 3, "key \"NAME\" down|up", Key},
+    {"pad", 3, "pad \"NAME\" V", Pad},
     {"autopilot", 1, "autopilot [SECONDS]", StartAutopilot},
     {"place", 5, "place REF X Y Z [RX RY RZ]", Place},
     {"type", 3, "type REF \"TEXT\"", Type},
