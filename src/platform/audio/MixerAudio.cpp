@@ -38,7 +38,13 @@ void MixerAudio::OpenDevice() {
     }
     Mix_AllocateChannels(kChannels);
     Mix_MasterVolume(listenerVolume_.load());
-    open_.store(true, std::memory_order_release);
+    {
+        const std::lock_guard lock(musicMutex_);
+        open_.store(true, std::memory_order_release);
+        Mix_VolumeMusic(musicVolume_);
+        if (hasPendingMusic_) StartMusic(pendingMusic_);
+        hasPendingMusic_ = false;
+    }
     // A volume set while the flag was still down is applied here.
     Mix_MasterVolume(listenerVolume_.load());
 }
@@ -51,6 +57,10 @@ MixerAudio::~MixerAudio() {
     WaitUntilOpened();
     if (!open()) return;
     Mix_HaltChannel(-1);
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+    }
     for (auto& [name, chunk] : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -81,6 +91,38 @@ void MixerAudio::PlayOneShot(const ObjectNode& source, const ClipData& clip, flo
 void MixerAudio::SetListenerVolume(float volume) {
     listenerVolume_.store(MixerVolume(volume));
     if (open()) Mix_MasterVolume(MixerVolume(volume));
+}
+
+void MixerAudio::SetMusicVolume(float volume) {
+    const std::lock_guard lock(musicMutex_);
+    musicVolume_ = MixerVolume(volume);
+    if (open()) Mix_VolumeMusic(musicVolume_);
+}
+
+void MixerAudio::PlayMusic(const ClipData& clip) {
+    const std::lock_guard lock(musicMutex_);
+    if (open()) {
+        StartMusic(clip);
+    } else {
+        pendingMusic_ = clip;  // the device is still opening: it starts the music once it has
+        hasPendingMusic_ = true;
+    }
+}
+
+void MixerAudio::StartMusic(const ClipData& clip) {
+    if (clip.name == musicName_) return;
+    Mix_Music* music = Mix_LoadMUS(clip.file.c_str());
+    if (!music) {
+        report_("music \"" + clip.name + "\" is silent: " + clip.file.string() + ": " + Mix_GetError());
+        return;
+    }
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+    }
+    music_ = music;
+    musicName_ = clip.name;
+    Mix_PlayMusic(music_, -1);
 }
 
 void MixerAudio::PlayLoop(const ClipData& clip, float volume) {
