@@ -21,7 +21,7 @@ packages=(
   libbullet-dev
   xvfb xauth xdotool
   xdg-utils
-  python3
+  python3 python3-matplotlib
   cppcheck clang-tidy
   librsvg2-bin desktop-file-utils appstream
   pmccabe

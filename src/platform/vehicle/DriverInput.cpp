@@ -1,5 +1,6 @@
 #include "platform/vehicle/DriverInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/input/InputState.h"
@@ -8,20 +9,19 @@ namespace cd {
 
 namespace {
 
-constexpr float kStickDeadZone = 0.15f;
-
 float Harder(float a, float b) {
     return std::fabs(b) > std::fabs(a) ? b : a;
 }
 
-float DeadZone(float v) {
-    if (std::fabs(v) < kStickDeadZone) return 0.0f;
-    return (v - std::copysign(kStickDeadZone, v)) / (1.0f - kStickDeadZone);
-}
-
 }  // namespace
 
-DriverInput DeviceInput(const InputState& in) {
+float DeadZone(float v, float zone) {
+    v = std::clamp(v, -1.0f, 1.0f);
+    if (std::fabs(v) <= zone) return 0.0f;
+    return (v - std::copysign(zone, v)) / (1.0f - zone);
+}
+
+DriverInput KeyboardInput(const InputState& in) {
     DriverInput keys;
     keys.throttle = (in.Held(Key::Up) || in.Held(Key::W) ? 1.0f : 0.0f) -
                     (in.Held(Key::Down) || in.Held(Key::S) ? 1.0f : 0.0f);
@@ -29,13 +29,18 @@ DriverInput DeviceInput(const InputState& in) {
                  (in.Held(Key::Left) || in.Held(Key::A) ? 1.0f : 0.0f);
     keys.handbrake = in.Held(Key::Space) ? 1.0f : 0.0f;
     keys.boost = in.Held(Key::Shift);
-    if (!in.gamepad) return keys;
+    return keys;
+}
+
+DriverInput PadInput(const InputState& in) {
     DriverInput pad;
-    pad.throttle = in.padTriggerRight - in.padTriggerLeft;
-    pad.steer = DeadZone(in.padLeftX);
+    if (!in.gamepad) return pad;
+    pad.throttle =
+        DeadZone(in.padTriggerRight, kTriggerDeadZone) - DeadZone(in.padTriggerLeft, kTriggerDeadZone);
+    pad.steer = DeadZone(in.padLeftX, kStickDeadZone);
     pad.handbrake = in.padSouth ? 1.0f : 0.0f;
     pad.boost = in.padWest;
-    return Stronger(keys, pad);
+    return pad;
 }
 
 DriverInput Stronger(const DriverInput& a, const DriverInput& b) {

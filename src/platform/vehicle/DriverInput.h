@@ -13,9 +13,20 @@ struct DriverInput {
 
 struct InputState;
 
-/// Keyboard (arrows and WASD, space handbrake, shift boost) and the first gamepad (right trigger
-/// drive, left trigger brake and reverse, left stick steering, A handbrake, X boost).
-DriverInput DeviceInput(const InputState& input);
+/// The keyboard as it is held: arrows and WASD full on or off, space handbrake, shift boost. The
+/// vehicle system ramps its steering and throttle (KeyboardRamp.h).
+DriverInput KeyboardInput(const InputState& input);
+
+/// The first gamepad, analogue: right trigger drive, left trigger brake and reverse, left stick
+/// steering, A handbrake, X boost. A resting stick or trigger reads 0 inside its dead zone, and the
+/// travel beyond it is stretched over the whole range, so that full deflection is still full.
+DriverInput PadInput(const InputState& input);
+
+/// Dead zones of the pad, as shares of the full travel.
+inline constexpr float kStickDeadZone = 0.15f;
+inline constexpr float kTriggerDeadZone = 0.06f;
+/// `v` (-1..1) with the dead zone `zone` cut out of its middle.
+float DeadZone(float v, float zone);
 
 /// Of two drivers' inputs, each control as the one pressing harder gives it.
 DriverInput Stronger(const DriverInput& a, const DriverInput& b);

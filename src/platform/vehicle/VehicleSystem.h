@@ -1,5 +1,6 @@
 // The vehicle package's part of the physics phase and its face to the automation runner: each frame,
-// before the world steps, it hands the driver's input to the player's car (parking every other car),
+// before the world steps, it hands the driver's input to the player's car (parking every other car;
+// the keyboard's ramped at the player's car's rates, KeyboardRamp.h),
 // and gives each follow camera its priority for the frame.
 #pragma once
 
@@ -8,8 +9,11 @@
 #include "engine/Backends.h"
 #include "platform/physics/BulletPhysics.h"
 #include "platform/vehicle/DriverInput.h"
+#include "platform/vehicle/KeyboardRamp.h"
 
 namespace cd {
+
+class VehicleController;
 
 class VehicleSystem : public VehicleBackend, public PhysicsStepHook {
   public:
@@ -20,6 +24,8 @@ class VehicleSystem : public VehicleBackend, public PhysicsStepHook {
 
   private:
     std::optional<DriverInput> scripted_;
+    KeyboardRamp keyboard_;
+    const VehicleController* rampedCar_ = nullptr;  ///< the car the keyboard's ramps belong to
 };
 
 }  // namespace cd

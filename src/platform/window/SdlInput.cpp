@@ -27,12 +27,9 @@ constexpr std::array<std::pair<Key, SDL_Scancode>, static_cast<size_t>(Key::Coun
     {Key::F11, SDL_SCANCODE_F11},
 }};
 
+/// The raw reading, -1..1; the driving input cuts out the dead zones.
 float Axis(SDL_GameController* c, SDL_GameControllerAxis axis) {
-    const float v = static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f;
-    // A resting stick drifts a little; inside the dead zone it reads 0.
-    constexpr float kDeadZone = 0.12f;
-    if (std::abs(v) < kDeadZone) return 0.0f;
-    return std::clamp((v - std::copysign(kDeadZone, v)) / (1.0f - kDeadZone), -1.0f, 1.0f);
+    return std::clamp(static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f, -1.0f, 1.0f);
 }
 
 }  // namespace
