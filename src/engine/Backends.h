@@ -1,9 +1,13 @@
-// What the platform plugs into the engine: sound, physics and the desktop. Each is optional; without
-// one the engine's parts are inert (headless runs).
+// What the platform plugs into the engine: sound, physics, the saved state's files and the desktop. Each is
+// optional; without one the engine's parts are inert (headless runs).
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
+#include <string>
 #include <string_view>
+
+#include "core/SavedState.h"
 
 namespace cd {
 
@@ -44,6 +48,18 @@ class VehicleBackend {
     virtual void SetDriverInput(float throttle, float steer, float brake, float handbrake) = 0;
     /// The dashboard's speed reading in km/h; false when the scene has no dashboard.
     virtual bool SpeedReading(const Scene& scene, float* kmh) const = 0;
+};
+
+/// The saved state as a whole: written to a file the player chose, read back from one, reset.
+class SavedStateBackend {
+  public:
+    virtual ~SavedStateBackend() = default;
+    virtual SaveTransfer Export(std::string_view path) = 0;
+    virtual SaveTransfer Import(std::string_view path) = 0;
+    /// Every key not in `keep` back to its never-written value, in one transaction.
+    virtual void Reset(std::span<const std::string_view> keep) = 0;
+    /// Where an export goes unless the player types another path.
+    virtual std::string SuggestedPath() const = 0;
 };
 
 class DesktopBackend {

@@ -93,6 +93,7 @@ class Runtime {
     int steeringMode = 0;  ///< the vehicle package's steering mode: 0 buttons, 1 tilt, 2 wheel, 3 joystick
     bool dashboardInMiles = false;  ///< the dashboard shows mph instead of km/h
     bool quitRequested = false;
+    bool focused = true;  ///< the window has the focus and the application is in the foreground
 
     // ---- Log ----------------------------------------------------------------------------------------
     /// Every log line goes to every sink; sinks may be called from any thread, one line at a time.
@@ -104,6 +105,7 @@ class Runtime {
     AudioBackend* audio = nullptr;
     PhysicsBackend* physics = nullptr;
     DesktopBackend* desktop = nullptr;
+    SavedStateBackend* savedStateFiles = nullptr;
     VehicleBackend* vehicle = nullptr;
     std::map<std::string, std::string, std::less<>> config;
 

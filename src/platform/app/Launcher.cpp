@@ -173,6 +173,11 @@ int RunCityDrive(int argc, char** argv) {
         host.saveDir = DefaultDataDir();
     }
 
+    // A script's files (an exported saved state) stay in its own folder; a player's go home.
+    const char* home = std::getenv("HOME");
+    host.filesHome =
+        automated || !temporary.empty() || !home || !*home ? host.saveDir : std::filesystem::path(home);
+
     RecordingAudio audio;
     host.audio = &audio;
     // Scripts record the links they open instead of starting a browser.

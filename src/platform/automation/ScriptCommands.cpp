@@ -195,6 +195,24 @@ void Mark(ScriptSession& s, const ScriptLine&) {
     s.Mark();
 }
 
+template <DeviceEvent::Kind kind>
+void KeyEvent(ScriptSession& s, const ScriptLine& t) {
+    Key key = Key::Count;
+    if (!KeyNamed(t[2].text, &key)) {
+        std::string names;
+        for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k)
+            names += std::string(k ? ", " : "") + std::string(KeyName(static_cast<Key>(k)));
+        throw ScriptError{"no key " + t[2].text + "; the keys are " + names};
+    }
+    s.SendDeviceEvent({kind, key});
+}
+
+template <DeviceEvent::Kind kind>
+void FocusEvent(ScriptSession& s, const ScriptLine&) {
+    if (!s.host().running()) throw ScriptError{"the game is not running (use start first)"};
+    s.SendDeviceEvent({kind, Key::Count});
+}
+
 void Dump(ScriptSession& s, const ScriptLine& t) {
     DumpObject(s, s.ObjectOf(t[1].text));
 }
@@ -219,6 +237,10 @@ constexpr ScriptCommand kCommands[] = {
     {"set active", 4, "set active REF true|false", SetActive},
     {"set field", 4, "set field REF.Field VALUE", SetField},
     {"add", 3, "add REF CLASS", Add},
+    {"key down", 3, "key down NAME", KeyEvent<DeviceEvent::Kind::KeyDown>},
+    {"key up", 3, "key up NAME", KeyEvent<DeviceEvent::Kind::KeyUp>},
+    {"focus lost", 2, "focus lost", FocusEvent<DeviceEvent::Kind::FocusLost>},
+    {"focus gained", 2, "focus gained", FocusEvent<DeviceEvent::Kind::FocusGained>},
     {"mark", 1, "mark", Mark},
     {"dump", 2, "dump REF", Dump},
     {"ad close", 2, "ad close", CloseAd},

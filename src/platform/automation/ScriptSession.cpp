@@ -65,6 +65,27 @@ void ScriptSession::RunFrames(long long count, float dt) {
     }
 }
 
+void ScriptSession::SendDeviceEvent(const DeviceEvent& e) {
+    if (deviceEvents_) {
+        deviceEvents_(e);
+        return;
+    }
+    InputState& in = CurrentInput();
+    switch (e.kind) {
+        case DeviceEvent::Kind::KeyDown:
+        case DeviceEvent::Kind::KeyUp:
+            in.held[static_cast<size_t>(e.key)] = e.kind == DeviceEvent::Kind::KeyDown;
+            break;
+        case DeviceEvent::Kind::FocusLost:
+            in.held = {};
+            host_.FocusChanged(false);
+            break;
+        case DeviceEvent::Kind::FocusGained:
+            host_.FocusChanged(true);
+            break;
+    }
+}
+
 void ScriptSession::Settle() {
     if (!host_.running()) return;
     Runtime& rt = host_.runtime();

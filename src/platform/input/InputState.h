@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -27,8 +28,15 @@ enum class Key : uint8_t {
     Enter,
     Tab,
     F11,
+    V,
+    F12,
     Count
 };
+
+/// The key's name as scripts write it ("Up", "Space", "F12"); "" for Count.
+std::string_view KeyName(Key key);
+/// The key of a name that KeyName gives; false when there is none.
+bool KeyNamed(std::string_view name, Key* key);
 
 struct Touch {
     int64_t id = 0;
@@ -43,6 +51,7 @@ struct InputState {
     float padLeftX = 0, padLeftY = 0;                                           ///< -1..1, y down
     float padTriggerLeft = 0, padTriggerRight = 0;                              ///< 0..1
     bool padSouth = false, padEast = false, padWest = false, padNorth = false;  ///< A, B, X, Y
+    bool padBack = false;                                                       ///< Back (Select, View)
 
     /// A touch screen is in use: the window starts a desktop without one and sets this at the first
     /// touch; the headless player, which has no window to tell, counts as one.
@@ -58,6 +67,9 @@ struct InputState {
     glm::vec3 acceleration{0.0f};  ///< m/s², device axes
 
     glm::vec2 screen{1280.0f, 720.0f};  ///< window size in pixels
+
+    /// A full-screen ad covers the game: the devices drive nothing while it shows.
+    bool coveredByAd = false;
 };
 
 /// The one input state of the main loop.

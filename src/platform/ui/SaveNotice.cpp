@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/ui/UiFonts.h"
+#include "platform/ui/ScreenNote.h"
 
 namespace cd {
 
@@ -77,21 +77,8 @@ const char* SaveNoticeText(SqliteStore::Trouble trouble, int language) {
 }
 
 void DrawSaveNotice(SqliteStore::Trouble trouble, int language, glm::vec2 screen, const UiFonts& fonts) {
-    const char* text = SaveNoticeText(trouble, language);
-    if (!text) return;
-    // Sized like the interface: against a 1080-pixel-high reference screen.
-    const float scale = screen.y / 1080.0f;
-    const float pixels = std::max(12.0f, 26.0f * scale);
-    const float pad = 12.0f * scale;
-    ImFont* font = fonts.For(pixels);
-    const float wrap = std::min(screen.x - 4.0f * pad, 1400.0f * scale);
-    const ImVec2 size = font->CalcTextSizeA(pixels, wrap, wrap, text);
-    const ImVec2 at((screen.x - size.x) * 0.5f, pad);
-    ImDrawList* list = ImGui::GetForegroundDrawList();
-    list->AddRectFilled(ImVec2(at.x - pad, at.y - pad * 0.5f),
-                        ImVec2(at.x + size.x + pad, at.y + size.y + pad * 0.5f), IM_COL32(150, 20, 30, 230),
-                        pad * 0.6f);
-    list->AddText(font, pixels, at, IM_COL32(255, 255, 255, 255), text, nullptr, wrap);
+    if (const char* text = SaveNoticeText(trouble, language))
+        DrawScreenNote(text, NoteEdge::Top, IM_COL32(150, 20, 30, 230), screen, fonts);
 }
 
 }  // namespace cd

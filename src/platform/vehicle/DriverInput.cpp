@@ -23,6 +23,7 @@ float DeadZone(float v, float zone) {
 
 DriverInput KeyboardInput(const InputState& in) {
     DriverInput keys;
+    if (in.coveredByAd) return keys;
     keys.throttle = (in.Held(Key::Up) || in.Held(Key::W) ? 1.0f : 0.0f) -
                     (in.Held(Key::Down) || in.Held(Key::S) ? 1.0f : 0.0f);
     keys.steer = (in.Held(Key::Right) || in.Held(Key::D) ? 1.0f : 0.0f) -
@@ -34,7 +35,7 @@ DriverInput KeyboardInput(const InputState& in) {
 
 DriverInput PadInput(const InputState& in) {
     DriverInput pad;
-    if (!in.gamepad) return pad;
+    if (!in.gamepad || in.coveredByAd) return pad;
     pad.throttle =
         DeadZone(in.padTriggerRight, kTriggerDeadZone) - DeadZone(in.padTriggerLeft, kTriggerDeadZone);
     pad.steer = DeadZone(in.padLeftX, kStickDeadZone);

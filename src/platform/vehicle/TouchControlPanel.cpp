@@ -93,7 +93,8 @@ void TouchControlPanel::Update() {
     if (SteeringMode() != shownMode_ || shown != shown_) ShowMode(SteeringMode(), shown);
     // Where a finger (or the pressed mouse) is on a shown control, if anywhere.
     auto touching = [&](const SceneObject& control, ScreenRect* rect, glm::vec2* point) {
-        if (!control || !control.activeInHierarchy() || !control.node()->widget) return false;
+        if (in.coveredByAd || !control || !control.activeInHierarchy() || !control.node()->widget)
+            return false;
         *rect = WidgetRect(control.node(), in.screen);
         for (int i = 0; i < in.touchCount; ++i) {
             if (rect->Contains(in.touches[i].position)) {

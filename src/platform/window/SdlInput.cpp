@@ -25,6 +25,8 @@ constexpr std::array<std::pair<Key, SDL_Scancode>, static_cast<size_t>(Key::Coun
     {Key::Enter, SDL_SCANCODE_RETURN},
     {Key::Tab, SDL_SCANCODE_TAB},
     {Key::F11, SDL_SCANCODE_F11},
+    {Key::V, SDL_SCANCODE_V},
+    {Key::F12, SDL_SCANCODE_F12},
 }};
 
 /// The raw reading, -1..1; the driving input cuts out the dead zones.
@@ -33,6 +35,13 @@ float Axis(SDL_GameController* c, SDL_GameControllerAxis axis) {
 }
 
 }  // namespace
+
+SDL_Scancode ScancodeOf(Key key) {
+    for (const auto& [k, code] : kKeys) {
+        if (k == key) return code;
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
 
 SdlInput::SdlInput() {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
@@ -79,6 +88,10 @@ void SdlInput::RemoveTouch(SDL_FingerID id) {
 
 void SdlInput::Handle(const SDL_Event& e) {
     const glm::vec2 screen = CurrentInput().screen;
+    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.scancode < SDL_NUM_SCANCODES)
+        keysDown_[e.key.keysym.scancode] = e.type == SDL_KEYDOWN;
+    // Keys let go while the window was elsewhere send no event to it.
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keysDown_ = {};
     switch (e.type) {
         case SDL_KEYDOWN:
             switch (e.key.keysym.sym) {
@@ -162,11 +175,11 @@ void SdlInput::Handle(const SDL_Event& e) {
 
 void SdlInput::EndFrame(SDL_Window* window, bool typing) {
     InputState& in = CurrentInput();
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
     for (const auto& [key, code] : kKeys)
-        in.held[static_cast<size_t>(key)] = !typing && keys[code];
+        in.held[static_cast<size_t>(key)] = !typing && keysDown_[code];
     if (!typing)
-        in.held[static_cast<size_t>(Key::Shift)] = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+        in.held[static_cast<size_t>(Key::Shift)] =
+            keysDown_[SDL_SCANCODE_LSHIFT] || keysDown_[SDL_SCANCODE_RSHIFT];
 
     in.gamepad = controller_ != nullptr;
     if (controller_) {
@@ -178,9 +191,10 @@ void SdlInput::EndFrame(SDL_Window* window, bool typing) {
         in.padEast = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_B);
         in.padWest = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_X);
         in.padNorth = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_Y);
+        in.padBack = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_BACK);
     } else {
         in.padLeftX = in.padLeftY = in.padTriggerLeft = in.padTriggerRight = 0.0f;
-        in.padSouth = in.padEast = in.padWest = in.padNorth = false;
+        in.padSouth = in.padEast = in.padWest = in.padNorth = in.padBack = false;
     }
 
     int x = 0, y = 0;

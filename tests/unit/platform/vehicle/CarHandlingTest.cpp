@@ -71,6 +71,7 @@ class TestArea {
         in.held = {};
         return widest;
     }
+    SceneObject Camera() { return SceneObject(runtime_.scene()->FindPath("AracKamerasi")); }
     float WheelAngle() { return cars::PlayerCar(*runtime_.scene())->vehicle()->wheelAngle(); }
     /// Frames until the front wheels are straight again (within 0.1°), at most `limit` seconds.
     float SecondsToCentre(float limit) {
@@ -146,6 +147,27 @@ TEST(KeyboardFeelTest, KeysRampInAndOutAtTheCarsRates) {
     instant.Drive(0, 0, 0, 0, 1);
     EXPECT_GT(tapped, 0.5f) << "a tap still moves the car";
     EXPECT_LT(tapped, 0.6f * instant.Kmh()) << "a tap is not a burst of full throttle";
+}
+
+// The near chase view keeps its distance at 200 km/h and through a hard turn at that speed, so the car
+// stays the same size in the frame: a camera that chased a point would fall far behind.
+TEST(ChaseCameraTest, StaysCloseAtTwoHundredAndInAHardTurn) {
+    TestArea area(7);
+    area.Drive(0, 0, 0, 0, 0.5f);
+    cars::PlayerCar(*area.car_.node()->scene)->Launch(200);
+    float farthest = 0, nearest = 1e9f;
+    for (float steer : {0.0f, 1.0f, -1.0f}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            area.Drive(1, steer, 0, 0, kFrame);
+            const float gap = glm::length(area.Camera().position() - area.car_.position());
+            farthest = std::max(farthest, gap);
+            nearest = std::min(nearest, gap);
+        }
+    }
+    EXPECT_GT(area.Kmh(), 150.0f) << "the car kept its speed";
+    // 6 m behind and 2.2 m above: 6.4 m away.
+    EXPECT_LT(farthest, 7.0f);
+    EXPECT_GT(nearest, 5.8f);
 }
 
 TEST(CarDeterminismTest, TheSameDriveGivesTheSamePositions) {
