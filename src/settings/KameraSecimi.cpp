@@ -23,6 +23,10 @@ void KameraSecimi::Update() {
         SavedState::WriteInt(keys::KameraGorunumu, camera->view);
 }
 
+void KameraSecimi::SonrakiGorunum() {
+    if (VehicleCamera* camera = Camera()) camera->NextView();
+}
+
 CD_REGISTER_COMPONENT(KameraSecimi);
 
 }  // namespace cd

@@ -152,6 +152,7 @@ void GameHost::Frame(float unscaledDeltaTime) {
 void GameHost::FocusChanged(bool focused) {
     // A phone may end the game without another word once it is in the background.
     if (!focused && store_) store_->Flush();
+    if (runtime_ && runtime_->focused != focused) WriteLine(focused ? "app: focus back" : "app: focus lost");
     if (runtime_) runtime_->focused = focused;
 }
 
