@@ -7,6 +7,8 @@
 set int ilkacilis 1
 set int ilkekran 1
 set int SurusIpucu 1
+# Low graphics: the drive is what is tested, and a slow machine draws it sooner.
+set int kalite 1
 start
 set int GorevSistemi 1
 set int gorev 1

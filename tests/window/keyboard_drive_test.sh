@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 code=0
-"$exe" --size 960x540 --script "$here/keyboard_drive.cds" --screenshot "$work/finish.png" >"$work/out" 2>&1 || code=$?
+"$exe" --size 640x360 --script "$here/keyboard_drive.cds" --screenshot "$work/finish.png" >"$work/out" 2>&1 || code=$?
 grep -v '^log: ' "$work/out" || true
 [ -s "$work/finish.png" ] || { echo "no picture of the finish"; exit 1; }
 exit "$code"
