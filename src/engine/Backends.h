@@ -21,6 +21,8 @@ class AudioBackend {
     /// `volume` is the call's own; the backend applies the listener volume on top.
     virtual void PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) = 0;
     virtual void SetListenerVolume(float volume) = 0;
+    /// The music's volume, the listener volume already applied.
+    virtual void SetMusicVolume(float volume) = 0;
 };
 
 class PhysicsBackend {
@@ -48,6 +50,11 @@ class VehicleBackend {
     virtual void SetDriverInput(float throttle, float steer, float brake, float handbrake) = 0;
     /// The dashboard's speed reading in km/h; false when the scene has no dashboard.
     virtual bool SpeedReading(const Scene& scene, float* kmh) const = 0;
+    /// Hands the player's car to the autopilot, along the scene's active autopilot path; false, with
+    /// what is missing in `error`, when it cannot.
+    virtual bool StartAutopilot(Scene& scene, std::string* error) = 0;
+    /// The autopilot still has the car: driving, or braking to a stop once its level is over.
+    virtual bool AutopilotDriving() const = 0;
 };
 
 /// The saved state as a whole: written to a file the player chose, read back from one, reset.

@@ -16,927 +16,927 @@ scene Sehir
 mark
 set int gorevkilit2 0
 seconds 3.2
-key down Up
+key "Up" down
 frames 74
-key up Up
+key "Up" up
 frames 1
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Down
+key "Down" down
 frames 3
-key up Down
+key "Down" up
 frames 12
-key down Down
+key "Down" down
 frames 4
-key up Down
+key "Down" up
 frames 11
-key down Down
+key "Down" down
 frames 4
-key up Down
+key "Down" up
 frames 11
-key down Down
+key "Down" down
 frames 3
-key up Down
+key "Down" up
 frames 12
-key down Down
+key "Down" down
 frames 3
-key up Down
+key "Down" up
 frames 12
-key down Down
+key "Down" down
 frames 3
-key up Down
+key "Down" up
 frames 12
-key down Down
+key "Down" down
 frames 3
-key up Down
+key "Down" up
 frames 12
-key down Down
+key "Down" down
 frames 3
-key up Down
+key "Down" up
 frames 12
-key down Down
+key "Down" down
 frames 2
-key up Down
+key "Down" up
 frames 28
-key down Down
-key down Left
+key "Down" down
+key "Left" down
 frames 1
-key up Left
+key "Left" up
 frames 7
-key up Down
+key "Down" up
 frames 7
-key down Down
-key down Left
+key "Down" down
+key "Left" down
 frames 6
-key up Left
+key "Left" up
 frames 2
-key up Down
+key "Down" up
 frames 7
-key down Down
-key down Left
+key "Down" down
+key "Left" down
 frames 7
-key up Down
+key "Down" up
 frames 4
-key up Left
+key "Left" up
 frames 4
-key down Down
-key down Left
+key "Down" down
+key "Left" down
 frames 6
-key up Down
+key "Down" up
 frames 9
-key down Down
+key "Down" down
 frames 6
-key up Down
+key "Down" up
 frames 9
-key down Down
+key "Down" down
 frames 5
-key up Down
+key "Down" up
 frames 6
-key up Left
+key "Left" up
 frames 4
-key down Down
-key down Right
+key "Down" down
+key "Right" down
 frames 3
-key up Right
+key "Right" up
 frames 1
-key up Down
+key "Down" up
 frames 11
-key down Down
-key down Right
+key "Down" down
+key "Right" down
 frames 4
-key up Down
+key "Down" up
 frames 3
-key up Right
+key "Right" up
 frames 8
-key down Down
-key down Left
+key "Down" down
+key "Left" down
 frames 3
-key up Down
+key "Down" up
 frames 9
-key up Left
+key "Left" up
 frames 3
-key down Down
-key down Left
+key "Down" down
+key "Left" down
 frames 3
-key up Down
+key "Down" up
 frames 12
-key down Down
+key "Down" down
 frames 3
-key up Down
+key "Down" up
 frames 12
-key down Down
+key "Down" down
 frames 2
-key up Down
+key "Down" up
 frames 6
-key up Left
+key "Left" up
 frames 7
-key down Right
+key "Right" down
 frames 13
-key up Right
+key "Right" up
 frames 2
-key down Right
+key "Right" down
 frames 34
-key up Right
+key "Right" up
 frames 11
 expect position @Araba/ArabaGolf1 -2.2 0.45 -215.2 3
-key down Left
+key "Left" down
 frames 45
-key up Left
-key down Right
+key "Left" up
+key "Right" down
 frames 2
-key up Right
+key "Right" up
 frames 13
-key down Right
+key "Right" down
 frames 30
-key down Up
+key "Up" down
 frames 1
-key up Up
+key "Up" up
 frames 10
-key up Right
+key "Right" up
 frames 4
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 2
-key up Up
+key "Up" up
 frames 6
-key up Left
+key "Left" up
 frames 7
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 2
-key up Up
+key "Up" up
 frames 13
-key down Up
+key "Up" down
 frames 2
-key up Up
+key "Up" up
 frames 13
-key down Up
+key "Up" down
 frames 2
-key up Up
+key "Up" up
 frames 7
-key up Left
+key "Left" up
 frames 6
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 7
-key up Right
+key "Right" up
 frames 5
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 4
-key up Right
+key "Right" up
 frames 8
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 7
-key up Left
+key "Left" up
 frames 4
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 3
-key up Left
+key "Left" up
 frames 8
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 7
-key up Right
+key "Right" up
 frames 4
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 2
-key up Right
+key "Right" up
 frames 9
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 7
-key up Left
+key "Left" up
 frames 3
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 1
-key up Left
+key "Left" up
 frames 10
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 7
-key up Right
+key "Right" up
 frames 3
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 10
-key up Right
+key "Right" up
 frames 1
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 2
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 11
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 6
-key up Left
+key "Left" up
 frames 5
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 5
-key up Left
+key "Left" up
 frames 6
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 4
-key up Left
+key "Left" up
 frames 7
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 4
-key up Left
+key "Left" up
 frames 8
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 3
-key up Left
+key "Left" up
 frames 9
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 2
-key up Left
+key "Left" up
 frames 10
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 1
-key up Left
+key "Left" up
 frames 11
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 1
-key up Left
+key "Left" up
 frames 11
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 1
-key up Left
+key "Left" up
 frames 11
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Left
-key up Up
+key "Left" up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Left
-key up Up
+key "Left" up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Left
-key up Up
+key "Left" up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 2
-key up Left
+key "Left" up
 frames 1
-key up Up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 2
-key up Left
+key "Left" up
 frames 1
-key up Up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 2
-key up Left
+key "Left" up
 frames 1
-key up Up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 1
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 1
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 12
 expect position @Araba/ArabaGolf1 -4.3 0.45 -284.9 3
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 1
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 1
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 1
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 1
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 2
-key up Right
+key "Right" up
 frames 1
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 2
-key up Right
+key "Right" up
 frames 1
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 2
-key up Right
+key "Right" up
 frames 1
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 1
-key up Up
+key "Up" up
 frames 13
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 1
-key up Up
+key "Up" up
 frames 13
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 2
-key up Up
+key "Up" up
 frames 13
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 2
-key up Up
+key "Up" up
 frames 13
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
 expect position @Araba/ArabaGolf1 -3.9 0.45 -362.3 3
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 2
-key up Up
+key "Up" up
 frames 13
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 2
-key up Up
+key "Up" up
 frames 13
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 1
-key up Right
+key "Right" up
 frames 2
-key up Up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 1
-key up Right
+key "Right" up
 frames 11
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 4
-key up Right
+key "Right" up
 frames 8
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 8
-key up Right
+key "Right" up
 frames 4
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 11
-key up Right
+key "Right" up
 frames 1
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 8
-key up Right
+key "Right" up
 frames 4
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 2
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 11
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 1
-key up Left
+key "Left" up
 frames 10
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 3
-key up Right
-key up Up
+key "Right" up
+key "Up" up
 frames 12
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 40
-key up Up
+key "Up" up
 frames 5
-key down Up
+key "Up" down
 frames 6
-key up Up
+key "Up" up
 frames 5
-key up Right
+key "Right" up
 frames 4
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 6
-key up Left
+key "Left" up
 frames 4
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 3
-key up Up
+key "Up" up
 frames 12
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 5
-key up Left
+key "Left" up
 frames 6
 expect position @Araba/ArabaGolf1 -22.9 0.45 -393.9 3
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 10
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key down Up
+key "Up" down
 frames 4
-key up Up
+key "Up" up
 frames 11
-key up Right
-key down Left
-key down Up
+key "Right" up
+key "Left" down
+key "Up" down
 frames 4
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 9
-key down Left
-key down Up
+key "Left" down
+key "Up" down
 frames 6
-key up Up
+key "Up" up
 frames 9
-key down Up
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 10
-key down Up
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 10
-key up Left
-key down Up
+key "Left" up
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 10
-key down Right
-key down Up
+key "Right" down
+key "Up" down
 frames 6
-key up Up
+key "Up" up
 frames 9
-key down Up
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 10
-key down Up
+key "Up" down
 frames 5
-key up Up
+key "Up" up
 frames 10
-key up Right
-key down Left
-key down Up
+key "Right" up
+key "Left" down
+key "Up" down
 frames 3
-key up Left
+key "Left" up
 frames 2
-key up Up
+key "Up" up
 frames 10
 expect logcount "Finish Çizgisine Çarptı" 1
 expect visible @SurusArayuzu/GorevTamamlandi true

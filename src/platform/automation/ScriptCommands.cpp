@@ -10,6 +10,8 @@
 #include "platform/app/GameHost.h"
 #include "platform/automation/ScriptAdCommands.h"
 #include "platform/automation/ScriptArguments.h"
+#include "platform/input/DrivingBindings.h"
+#include "platform/input/InputState.h"
 
 namespace cd {
 
@@ -123,6 +125,51 @@ void Input(ScriptSession& s, const ScriptLine& t) {
     s.host().runtime().vehicle->SetDriverInput(throttle, steer, brake, handbrake);
 }
 
+/// The code named by the text at word 1, of the kind asked for.
+int NamedInput(ScriptSession& s, const ScriptLine& t, bool pad) {
+    ScriptArguments args(s, t, 1);
+    const std::string name = args.Text();
+    const int code = InputCodeByName(name);
+    if (pad ? !IsPadCode(code) : !IsKeyCode(code))
+        throw ScriptError{"no " + std::string(pad ? "gamepad control" : "key") + " \"" + name + "\""};
+    return code;
+}
+
+void Key(ScriptSession& s, const ScriptLine& t) {
+    const int code = NamedInput(s, t, false);
+    if (t[2].text != "down" && t[2].text != "up") throw ScriptError{"usage: key \"NAME\" down|up"};
+    s.SendDeviceEvent({t[2].text == "down" ? DeviceEvent::Kind::KeyDown : DeviceEvent::Kind::KeyUp, code});
+}
+
+void Pad(ScriptSession& s, const ScriptLine& t) {
+    const int code = NamedInput(s, t, true);
+    const double value = ScriptArguments(s, t, 2).Number();
+    if (value < 0 || value > 1) throw ScriptError{"a gamepad control is pushed from 0 to 1"};
+    InputState& in = CurrentInput();
+    in.gamepad = true;
+    const bool pushedOver = value > 0.68 && SlotValue(in, code) <= 0.68f;
+    if (pushedOver && OfferToCapture(code)) return;
+    if (code < kPadAxis) {
+        in.padButtons[static_cast<size_t>(code - kPadButton)] = value > 0.5;
+    } else {
+        const int half = code - kPadAxis;
+        in.padAxes[static_cast<size_t>(half / 2)] = static_cast<float>(half % 2 ? value : -value);
+    }
+}
+
+void StartAutopilot(ScriptSession& s, const ScriptLine& t) {
+    if (!s.host().running() || !s.host().runtime().vehicle)
+        throw ScriptError{"this build has no vehicle package"};
+    VehicleBackend& vehicle = *s.host().runtime().vehicle;
+    std::string error;
+    if (!vehicle.StartAutopilot(s.CurrentScene(), &error)) throw ScriptError{"autopilot: " + error};
+    if (t.size() < 2) return;
+    // With a limit, the frames run until the autopilot has handed the car back, or the limit is up.
+    const long long limit = std::llround(ScriptArguments(s, t, 1).Number() * 60.0);
+    for (long long frame = 0; frame < limit && vehicle.AutopilotDriving(); ++frame)
+        s.RunFrames(1, kFrame);
+}
+
 void Place(ScriptSession& s, const ScriptLine& t) {
     SceneObject object(s.ObjectOf(t[1].text));
     ScriptArguments args(s, t, 2);
@@ -196,21 +243,9 @@ void Mark(ScriptSession& s, const ScriptLine&) {
 }
 
 template <DeviceEvent::Kind kind>
-void KeyEvent(ScriptSession& s, const ScriptLine& t) {
-    Key key = Key::Count;
-    if (!KeyNamed(t[2].text, &key)) {
-        std::string names;
-        for (size_t k = 0; k < static_cast<size_t>(Key::Count); ++k)
-            names += std::string(k ? ", " : "") + std::string(KeyName(static_cast<Key>(k)));
-        throw ScriptError{"no key " + t[2].text + "; the keys are " + names};
-    }
-    s.SendDeviceEvent({kind, key});
-}
-
-template <DeviceEvent::Kind kind>
 void FocusEvent(ScriptSession& s, const ScriptLine&) {
     if (!s.host().running()) throw ScriptError{"the game is not running (use start first)"};
-    s.SendDeviceEvent({kind, Key::Count});
+    s.SendDeviceEvent({kind, 0});
 }
 
 void Dump(ScriptSession& s, const ScriptLine& t) {
@@ -230,6 +265,9 @@ constexpr ScriptCommand kCommands[] = {
     {"exit", 3, "exit REF OTHER", Contact<&Scene::SendTriggerExit>},
     {"collide", 3, "collide REF OTHER", Contact<&Scene::SendCollisionBegin>},
     {"input", 4, "input THROTTLE STEER BRAKE [HANDBRAKE]", Input},
+    {"key", 3, "key \"NAME\" down|up", Key},
+    {"pad", 3, "pad \"NAME\" V", Pad},
+    {"autopilot", 1, "autopilot [SECONDS]", StartAutopilot},
     {"place", 5, "place REF X Y Z [RX RY RZ]", Place},
     {"type", 3, "type REF \"TEXT\"", Type},
     {"set int", 4, "set int KEY N", SetInt},
@@ -237,8 +275,6 @@ constexpr ScriptCommand kCommands[] = {
     {"set active", 4, "set active REF true|false", SetActive},
     {"set field", 4, "set field REF.Field VALUE", SetField},
     {"add", 3, "add REF CLASS", Add},
-    {"key down", 3, "key down NAME", KeyEvent<DeviceEvent::Kind::KeyDown>},
-    {"key up", 3, "key up NAME", KeyEvent<DeviceEvent::Kind::KeyUp>},
     {"focus lost", 2, "focus lost", FocusEvent<DeviceEvent::Kind::FocusLost>},
     {"focus gained", 2, "focus gained", FocusEvent<DeviceEvent::Kind::FocusGained>},
     {"mark", 1, "mark", Mark},

@@ -4,6 +4,8 @@
 
 #include "platform/app/GameHost.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/input/DrivingBindings.h"
+#include "platform/input/InputState.h"
 
 namespace cd {
 
@@ -73,10 +75,15 @@ void ScriptSession::SendDeviceEvent(const DeviceEvent& e) {
     InputState& in = CurrentInput();
     switch (e.kind) {
         case DeviceEvent::Kind::KeyDown:
+            // As the window hands a pressed key to the controls settings when they wait for one.
+            if (!in.keys[static_cast<size_t>(e.code)] && OfferToCapture(e.code)) return;
+            in.keys[static_cast<size_t>(e.code)] = true;
+            break;
         case DeviceEvent::Kind::KeyUp:
-            in.held[static_cast<size_t>(e.key)] = e.kind == DeviceEvent::Kind::KeyDown;
+            in.keys[static_cast<size_t>(e.code)] = false;
             break;
         case DeviceEvent::Kind::FocusLost:
+            in.keys = {};
             in.held = {};
             host_.FocusChanged(false);
             break;

@@ -3,14 +3,12 @@
 // headless player, which has no window, applies it to the input state and the game host itself.
 #pragma once
 
-#include "platform/input/InputState.h"
-
 namespace cd {
 
 struct DeviceEvent {
     enum class Kind { KeyDown, KeyUp, FocusLost, FocusGained };
     Kind kind = Kind::KeyDown;
-    Key key = Key::Count;  ///< of KeyDown and KeyUp
+    int code = 0;  ///< of KeyDown and KeyUp: the key's scancode (core/DrivingKeys.h)
 };
 
 }  // namespace cd

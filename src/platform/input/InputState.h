@@ -5,9 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include <glm/glm.hpp>
+
+#include "core/DrivingKeys.h"
 
 namespace cd {
 
@@ -33,11 +34,6 @@ enum class Key : uint8_t {
     Count
 };
 
-/// The key's name as scripts write it ("Up", "Space", "F12"); "" for Count.
-std::string_view KeyName(Key key);
-/// The key of a name that KeyName gives; false when there is none.
-bool KeyNamed(std::string_view name, Key* key);
-
 struct Touch {
     int64_t id = 0;
     glm::vec2 position{0.0f};  ///< pixels of the window
@@ -47,11 +43,16 @@ struct InputState {
     std::array<bool, static_cast<size_t>(Key::Count)> held{};
     bool Held(Key k) const { return held[static_cast<size_t>(k)]; }
 
+    /// Every key held, by its scancode (core/DrivingKeys.h): what the driving bindings read.
+    std::array<bool, kKeyCodes> keys{};
+
     bool gamepad = false;
-    float padLeftX = 0, padLeftY = 0;                                           ///< -1..1, y down
+    std::array<bool, kPadButtons> padButtons{};  ///< by SDL's button numbers
+    std::array<float, kPadAxisCodes / 2>
+        padAxes{};                     ///< by SDL's axis numbers, raw: sticks -1..1 (y down), triggers 0..1
+    float padLeftX = 0, padLeftY = 0;  ///< -1..1, y down
     float padTriggerLeft = 0, padTriggerRight = 0;                              ///< 0..1
     bool padSouth = false, padEast = false, padWest = false, padNorth = false;  ///< A, B, X, Y
-    bool padBack = false;                                                       ///< Back (Select, View)
 
     /// A touch screen is in use: the window starts a desktop without one and sets this at the first
     /// touch; the headless player, which has no window to tell, counts as one.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/ui/ScreenNote.h"
+#include "platform/ui/UiFonts.h"
 
 namespace cd {
 
@@ -76,9 +76,25 @@ const char* SaveNoticeText(SqliteStore::Trouble trouble, int language) {
     return nullptr;
 }
 
+SaveNoticeMetrics SaveNoticeMetricsFor(glm::vec2 screen) {
+    // Sized like the interface: against a 1080-pixel-high reference screen.
+    const float scale = screen.y / 1080.0f;
+    const float pad = 12.0f * scale;
+    return {std::max(12.0f, 26.0f * scale), pad, std::min(screen.x - 4.0f * pad, 1400.0f * scale)};
+}
+
 void DrawSaveNotice(SqliteStore::Trouble trouble, int language, glm::vec2 screen, const UiFonts& fonts) {
-    if (const char* text = SaveNoticeText(trouble, language))
-        DrawScreenNote(text, NoteEdge::Top, IM_COL32(150, 20, 30, 230), screen, fonts);
+    const char* text = SaveNoticeText(trouble, language);
+    if (!text) return;
+    const auto [pixels, pad, wrap] = SaveNoticeMetricsFor(screen);
+    ImFont* font = fonts.For(pixels);
+    const ImVec2 size = font->CalcTextSizeA(pixels, wrap, wrap, text);
+    const ImVec2 at((screen.x - size.x) * 0.5f, pad);
+    ImDrawList* list = ImGui::GetForegroundDrawList();
+    list->AddRectFilled(ImVec2(at.x - pad, at.y - pad * 0.5f),
+                        ImVec2(at.x + size.x + pad, at.y + size.y + pad * 0.5f), IM_COL32(150, 20, 30, 230),
+                        pad * 0.6f);
+    list->AddText(font, pixels, at, IM_COL32(255, 255, 255, 255), text, nullptr, wrap);
 }
 
 }  // namespace cd

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/DrivingBindings.h"
 #include "platform/input/InputState.h"
 
 namespace cd {
@@ -11,6 +12,31 @@ namespace {
 
 float Harder(float a, float b) {
     return std::fabs(b) > std::fabs(a) ? b : a;
+}
+
+/// The strongest of the action's bound inputs of one kind (keys, or the gamepad's control), 0 to 1.
+float Action(const InputState& in, DrivingAction action, bool pad) {
+    float value = 0.0f;
+    for (int slot = 0; slot < kBindingSlots; ++slot) {
+        const BindingSlot s = static_cast<BindingSlot>(slot);
+        if ((s == BindingSlot::Pad) != pad) continue;
+        const int code = DrivingBinding(action, s);
+        const float v = SlotValue(in, code);
+        // Axes 4 and 5 are the triggers; the sticks drift more at rest.
+        const bool trigger = code >= kPadAxis + 2 * 4;
+        value =
+            std::max(value, code >= kPadAxis ? DeadZone(v, trigger ? kTriggerDeadZone : kStickDeadZone) : v);
+    }
+    return value;
+}
+
+DriverInput Actions(const InputState& in, bool pad) {
+    DriverInput out;
+    out.throttle = Action(in, DrivingAction::Gas, pad) - Action(in, DrivingAction::Brake, pad);
+    out.steer = Action(in, DrivingAction::Right, pad) - Action(in, DrivingAction::Left, pad);
+    out.handbrake = Action(in, DrivingAction::Handbrake, pad);
+    out.boost = Action(in, DrivingAction::Boost, pad) > 0.5f;
+    return out;
 }
 
 }  // namespace
@@ -22,26 +48,11 @@ float DeadZone(float v, float zone) {
 }
 
 DriverInput KeyboardInput(const InputState& in) {
-    DriverInput keys;
-    if (in.coveredByAd) return keys;
-    keys.throttle = (in.Held(Key::Up) || in.Held(Key::W) ? 1.0f : 0.0f) -
-                    (in.Held(Key::Down) || in.Held(Key::S) ? 1.0f : 0.0f);
-    keys.steer = (in.Held(Key::Right) || in.Held(Key::D) ? 1.0f : 0.0f) -
-                 (in.Held(Key::Left) || in.Held(Key::A) ? 1.0f : 0.0f);
-    keys.handbrake = in.Held(Key::Space) ? 1.0f : 0.0f;
-    keys.boost = in.Held(Key::Shift);
-    return keys;
+    return in.coveredByAd ? DriverInput() : Actions(in, false);
 }
 
 DriverInput PadInput(const InputState& in) {
-    DriverInput pad;
-    if (!in.gamepad || in.coveredByAd) return pad;
-    pad.throttle =
-        DeadZone(in.padTriggerRight, kTriggerDeadZone) - DeadZone(in.padTriggerLeft, kTriggerDeadZone);
-    pad.steer = DeadZone(in.padLeftX, kStickDeadZone);
-    pad.handbrake = in.padSouth ? 1.0f : 0.0f;
-    pad.boost = in.padWest;
-    return pad;
+    return !in.gamepad || in.coveredByAd ? DriverInput() : Actions(in, true);
 }
 
 DriverInput Stronger(const DriverInput& a, const DriverInput& b) {

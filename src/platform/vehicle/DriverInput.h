@@ -13,13 +13,15 @@ struct DriverInput {
 
 struct InputState;
 
-/// The keyboard as it is held: arrows and WASD full on or off, space handbrake, shift boost. The
-/// vehicle system ramps its steering and throttle (KeyboardRamp.h).
+/// The keyboard through the driving bindings (core/DrivingKeys.h; by default WASD and arrows, space
+/// handbrake, shift boost): all or nothing, which the vehicle system ramps (KeyboardRamp.h). Nothing
+/// while a full-screen ad covers the game.
 DriverInput KeyboardInput(const InputState& input);
 
-/// The first gamepad, analogue: right trigger drive, left trigger brake and reverse, left stick
-/// steering, A handbrake, X boost. A resting stick or trigger reads 0 inside its dead zone, and the
-/// travel beyond it is stretched over the whole range, so that full deflection is still full.
+/// The first gamepad through the driving bindings (by default right trigger drive, left trigger
+/// brake and reverse, left stick steering, A handbrake, X boost), analogue: a resting stick or
+/// trigger reads 0 inside its dead zone, and the travel beyond is stretched over the whole range, so
+/// that full is still full. Nothing without a pad or while a full-screen ad covers the game.
 DriverInput PadInput(const InputState& input);
 
 /// Dead zones of the pad, as shares of the full travel.

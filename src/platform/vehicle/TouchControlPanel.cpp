@@ -40,6 +40,24 @@ std::array<SceneObject*, kCount> ControlsOf(TouchControlPanel& p) {
             &p.handbrake, &p.boost,      &p.wheelBoost, &p.gear,  &p.joystick};
 }
 
+/// Where a finger (or the pressed mouse) is on a shown control, if anywhere.
+bool Touching(const SceneObject& control, const InputState& in, ScreenRect* rect, glm::vec2* point) {
+    // Under a full-screen ad the fingers are on the ad.
+    if (in.coveredByAd || !control || !control.activeInHierarchy() || !control.node()->widget) return false;
+    *rect = WidgetRect(control.node(), in.screen);
+    for (int i = 0; i < in.touchCount; ++i) {
+        if (rect->Contains(in.touches[i].position)) {
+            *point = in.touches[i].position;
+            return true;
+        }
+    }
+    if (in.mouseDown && rect->Contains(in.mouse)) {
+        *point = in.mouse;
+        return true;
+    }
+    return false;
+}
+
 constexpr float kPi = 3.14159265f;
 constexpr float kGravity = 9.81f;
 
@@ -91,22 +109,8 @@ void TouchControlPanel::Update() {
     const InputState& in = CurrentInput();
     const bool shown = alwaysShown || in.touchScreen;
     if (SteeringMode() != shownMode_ || shown != shown_) ShowMode(SteeringMode(), shown);
-    // Where a finger (or the pressed mouse) is on a shown control, if anywhere.
-    auto touching = [&](const SceneObject& control, ScreenRect* rect, glm::vec2* point) {
-        if (in.coveredByAd || !control || !control.activeInHierarchy() || !control.node()->widget)
-            return false;
-        *rect = WidgetRect(control.node(), in.screen);
-        for (int i = 0; i < in.touchCount; ++i) {
-            if (rect->Contains(in.touches[i].position)) {
-                *point = in.touches[i].position;
-                return true;
-            }
-        }
-        if (in.mouseDown && rect->Contains(in.mouse)) {
-            *point = in.mouse;
-            return true;
-        }
-        return false;
+    const auto touching = [&in](const SceneObject& control, ScreenRect* rect, glm::vec2* point) {
+        return Touching(control, in, rect, point);
     };
     DriverInput touch;
     ScreenRect r;

@@ -62,6 +62,11 @@ class VehicleBody : public BodyAction {
     int gear() const { return gear_; }
     /// The front wheels' angle, rad, positive to the right.
     float wheelAngle() const { return static_cast<float>(vehicle_.getSteeringValue(0)); }
+    /// The brakes were applied in the last sub-step: the pedal, or the throttle against the roll
+    /// (not the hold at rest, nor the handbrake).
+    bool braking() const { return braking_; }
+    /// In reverse gear: from the first reverse drive until the throttle drives forward again.
+    bool reversing() const { return gear_ < 0; }
     /// Sets the car moving straight ahead at `kmh` (the test area's launcher).
     void Launch(float kmh);
 
@@ -83,6 +88,7 @@ class VehicleBody : public BodyAction {
     DriverInput input_;
     float steer_ = 0.0f;
     int gear_ = 1;
+    bool braking_ = false;
     float shiftLeft_ = 0.0f;
 };
 

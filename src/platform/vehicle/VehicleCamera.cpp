@@ -9,6 +9,15 @@
 
 namespace cd {
 
+namespace {
+
+/// V and the gamepad's Back move to the next view (core/DrivingKeys.h numbers the keys as USB
+/// scancodes, the buttons as SDL's).
+constexpr size_t kViewKey = 25;
+constexpr size_t kViewButton = 4;
+
+}  // namespace
+
 void VehicleCamera::Describe(ClassBuilder<VehicleCamera>& c) {
     c.Field("target", &VehicleCamera::target);
     c.Field("view", &VehicleCamera::view);
@@ -51,7 +60,7 @@ void VehicleCamera::LateUpdate() {
     }
     const InputState& input = CurrentInput();
     lookingBack_ = input.Held(Key::C) || (input.gamepad && input.padNorth);
-    const bool switching = input.Held(Key::V) || (input.gamepad && input.padBack);
+    const bool switching = input.keys[kViewKey] || (input.gamepad && input.padButtons[kViewButton]);
     if (switching && !switchHeld_) NextView();
     switchHeld_ = switching;
 

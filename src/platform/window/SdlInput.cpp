@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/input/DrivingBindings.h"
+
 namespace cd {
 
 namespace {
@@ -29,19 +31,15 @@ constexpr std::array<std::pair<Key, SDL_Scancode>, static_cast<size_t>(Key::Coun
     {Key::F12, SDL_SCANCODE_F12},
 }};
 
-/// The raw reading, -1..1; the driving input cuts out the dead zones.
 float Axis(SDL_GameController* c, SDL_GameControllerAxis axis) {
-    return std::clamp(static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f, -1.0f, 1.0f);
+    const float v = static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f;
+    // A resting stick drifts a little; inside the dead zone it reads 0.
+    constexpr float kDeadZone = 0.12f;
+    if (std::abs(v) < kDeadZone) return 0.0f;
+    return std::clamp((v - std::copysign(kDeadZone, v)) / (1.0f - kDeadZone), -1.0f, 1.0f);
 }
 
 }  // namespace
-
-SDL_Scancode ScancodeOf(Key key) {
-    for (const auto& [k, code] : kKeys) {
-        if (k == key) return code;
-    }
-    return SDL_SCANCODE_UNKNOWN;
-}
 
 SdlInput::SdlInput() {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
@@ -87,83 +85,33 @@ void SdlInput::RemoveTouch(SDL_FingerID id) {
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
-    const glm::vec2 screen = CurrentInput().screen;
     if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.scancode < SDL_NUM_SCANCODES)
         keysDown_[e.key.keysym.scancode] = e.type == SDL_KEYDOWN;
     // Keys let go while the window was elsewhere send no event to it.
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keysDown_ = {};
     switch (e.type) {
         case SDL_KEYDOWN:
-            switch (e.key.keysym.sym) {
-                case SDLK_TAB:
-                    commands_.step += (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1;
-                    break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    commands_.activate = commands_.activate || !e.key.repeat;
-                    break;
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    commands_.cancel = commands_.cancel || !e.key.repeat;
-                    break;
-                case SDLK_LEFT:
-                    commands_.adjust -= 1;
-                    break;
-                case SDLK_RIGHT:
-                    commands_.adjust += 1;
-                    break;
-                default:
-                    break;
-            }
+            // A key pressed for the controls settings is theirs alone.
+            if (e.key.repeat || !OfferToCapture(e.key.keysym.scancode)) KeyCommand(e.key);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    commands_.step += 1;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    commands_.step -= 1;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    commands_.adjust -= 1;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    commands_.adjust += 1;
-                    break;
-                case SDL_CONTROLLER_BUTTON_A:
-                    commands_.activate = true;
-                    break;
-                case SDL_CONTROLLER_BUTTON_B:
-                case SDL_CONTROLLER_BUTTON_START:
-                    commands_.cancel = true;
-                    break;
-                default:
-                    break;
-            }
+            if (!OfferToCapture(kPadButton + e.cbutton.button)) PadCommand(e.cbutton.button);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            OfferAxis(e.caxis.axis, e.caxis.value);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            // A gamepad script's virtual pad takes over from a real one, so that the script plays alone.
-            if (controller_ && SDL_JoystickIsVirtual(e.cdevice.which)) {
-                SDL_GameControllerClose(controller_);
-                controller_ = nullptr;
-            }
-            OpenController(e.cdevice.which);
+            ControllerAdded(e.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (controller_ &&
-                SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == e.cdevice.which) {
-                SDL_GameControllerClose(controller_);
-                controller_ = nullptr;
-                for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
-                    OpenController(i);
-            }
+            ControllerRemoved(e.cdevice.which);
             break;
         case SDL_FINGERDOWN:
             CurrentInput().touchScreen = true;
-            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen);
+            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * CurrentInput().screen);
             break;
         case SDL_FINGERMOTION:
-            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen);
+            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * CurrentInput().screen);
             break;
         case SDL_FINGERUP:
             RemoveTouch(e.tfinger.fingerId);
@@ -173,10 +121,87 @@ void SdlInput::Handle(const SDL_Event& e) {
     }
 }
 
+void SdlInput::KeyCommand(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_TAB:
+            commands_.step += (key.keysym.mod & KMOD_SHIFT) ? -1 : 1;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            commands_.activate = commands_.activate || !key.repeat;
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            commands_.cancel = commands_.cancel || !key.repeat;
+            break;
+        case SDLK_LEFT:
+            commands_.adjust -= 1;
+            break;
+        case SDLK_RIGHT:
+            commands_.adjust += 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::PadCommand(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            commands_.step += 1;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            commands_.step -= 1;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            commands_.adjust -= 1;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            commands_.adjust += 1;
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            commands_.activate = true;
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
+            commands_.cancel = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::OfferAxis(Uint8 axis, Sint16 value) {
+    // Only a stick or trigger pushed well over is meant; the drift of one at rest is not.
+    constexpr Sint16 kPushedOver = 22000;
+    if (value > kPushedOver) OfferToCapture(kPadAxis + 2 * axis + 1);
+    if (value < -kPushedOver) OfferToCapture(kPadAxis + 2 * axis);
+}
+
+void SdlInput::ControllerAdded(Sint32 index) {
+    // A gamepad script's virtual pad takes over from a real one, so that the script plays alone.
+    if (controller_ && SDL_JoystickIsVirtual(index)) {
+        SDL_GameControllerClose(controller_);
+        controller_ = nullptr;
+    }
+    OpenController(index);
+}
+
+void SdlInput::ControllerRemoved(SDL_JoystickID instance) {
+    if (!controller_ || SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != instance)
+        return;
+    SDL_GameControllerClose(controller_);
+    controller_ = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
+        OpenController(i);
+}
+
 void SdlInput::EndFrame(SDL_Window* window, bool typing) {
     InputState& in = CurrentInput();
     for (const auto& [key, code] : kKeys)
         in.held[static_cast<size_t>(key)] = !typing && keysDown_[code];
+    for (size_t code = 0; code < in.keys.size(); ++code)
+        in.keys[code] = !typing && keysDown_[code];
     if (!typing)
         in.held[static_cast<size_t>(Key::Shift)] =
             keysDown_[SDL_SCANCODE_LSHIFT] || keysDown_[SDL_SCANCODE_RSHIFT];
@@ -191,10 +216,19 @@ void SdlInput::EndFrame(SDL_Window* window, bool typing) {
         in.padEast = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_B);
         in.padWest = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_X);
         in.padNorth = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_Y);
-        in.padBack = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_BACK);
+        for (size_t b = 0; b < in.padButtons.size(); ++b)
+            in.padButtons[b] =
+                SDL_GameControllerGetButton(controller_, static_cast<SDL_GameControllerButton>(b)) != 0;
+        for (size_t a = 0; a < in.padAxes.size(); ++a)
+            in.padAxes[a] = std::clamp(static_cast<float>(SDL_GameControllerGetAxis(
+                                           controller_, static_cast<SDL_GameControllerAxis>(a))) /
+                                           32767.0f,
+                                       -1.0f, 1.0f);
     } else {
+        in.padButtons.fill(false);
+        in.padAxes.fill(0.0f);
         in.padLeftX = in.padLeftY = in.padTriggerLeft = in.padTriggerRight = 0.0f;
-        in.padSouth = in.padEast = in.padWest = in.padNorth = in.padBack = false;
+        in.padSouth = in.padEast = in.padWest = in.padNorth = false;
     }
 
     int x = 0, y = 0;

@@ -13,9 +13,6 @@
 
 namespace cd {
 
-/// The scancode of a key of the input state.
-SDL_Scancode ScancodeOf(Key key);
-
 class SdlInput {
   public:
     SdlInput();
@@ -34,6 +31,11 @@ class SdlInput {
 
   private:
     void OpenController(int index);
+    void KeyCommand(const SDL_KeyboardEvent& key);  ///< the interface's navigation keys
+    void PadCommand(Uint8 button);                  ///< the interface's gamepad buttons
+    void OfferAxis(Uint8 axis, Sint16 value);       ///< a stick or trigger pushed over, to a waiting capture
+    void ControllerAdded(Sint32 index);
+    void ControllerRemoved(SDL_JoystickID instance);
     void SetTouch(SDL_FingerID id, glm::vec2 position);
     void RemoveTouch(SDL_FingerID id);
 

@@ -11,11 +11,11 @@ seconds 3
 enter @Gorevler/Gorev1/Bitis tag:"Araba"
 click @SurusArayuzu/GorevTamamlandi/YenidenBasla
 expect ad secondary true
-key down Up
+key "Up" down
 seconds 6
 expect speed < 1
 ad close
 expect ad none true
 seconds 3
 expect speed > 5
-key up Up
+key "Up" up

@@ -27,7 +27,7 @@ expect timescale 1
 expect volume 1
 
 # Keys held when the focus went are let go: the car does not drive on by itself.
-key down Up
+key "Up" down
 focus lost
 frames 1
 click @SurusArayuzu/PauseMenuPaneli/DevamEt

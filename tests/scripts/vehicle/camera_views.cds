@@ -8,9 +8,9 @@ click @Canvas/AnaMenu1/Butonlar/TestAlani
 expect scene TestAlani
 frames 2
 expect field @AracKamerasi//VehicleCamera.view 0
-key down V
+key "V" down
 frames 3
-key up V
+key "V" up
 frames 1
 expect field @AracKamerasi//VehicleCamera.view 1
 expect int KameraGorunumu 1
@@ -21,9 +21,9 @@ expect int KameraGorunumu 2
 click @SurusArayuzu/KameraButonu
 frames 1
 expect int KameraGorunumu 3
-key down V
+key "V" down
 frames 1
-key up V
+key "V" up
 frames 1
 expect int KameraGorunumu 0
 

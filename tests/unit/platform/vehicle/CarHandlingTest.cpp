@@ -9,6 +9,7 @@
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
 #include "core/SceneObject.h"
+#include "core/Vehicle.h"
 #include "engine/Runtime.h"
 #include "platform/input/InputState.h"
 #include "platform/physics/BulletPhysics.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kDegree = 3.14159265f / 180.0f;
+constexpr int kUpArrow = 82, kRightArrow = 79, kKeyD = 7;  ///< USB scancodes, the default bindings
 
 /// The test area with physics and the vehicle package, one car active.
 class TestArea {
@@ -59,16 +61,17 @@ class TestArea {
     }
     /// Frames with `keys` held on the keyboard (the devices' input, not a script's), then released;
     /// the largest front-wheel angle seen, rad.
-    float HoldKeys(std::initializer_list<Key> keys, float seconds) {
+    /// `keys` are USB scancodes (core/DrivingKeys.h).
+    float HoldKeys(std::initializer_list<int> keys, float seconds) {
         InputState& in = CurrentInput();
-        for (Key k : keys)
-            in.held[static_cast<size_t>(k)] = true;
+        for (int k : keys)
+            in.keys[static_cast<size_t>(k)] = true;
         float widest = 0;
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
             runtime_.Frame(kFrame);
             widest = std::max(widest, std::fabs(WheelAngle()));
         }
-        in.held = {};
+        in.keys = {};
         return widest;
     }
     SceneObject Camera() { return SceneObject(runtime_.scene()->FindPath("AracKamerasi")); }
@@ -122,6 +125,31 @@ TEST_P(CarHandlingTest, PassesTwoHundredAndStaysUprightBrakesAndReverses) {
     EXPECT_LT(area.ForwardKmh(), -10.0f) << "from rest, the brake-and-reverse pedal reverses";
 }
 
+/// The lamps' reading of the car: braking, reversing.
+std::pair<bool, bool> Lamps(const TestArea& area) {
+    const VehicleLightState s = VehicleLights(area.car_);
+    return {s.braking, s.reversing};
+}
+
+TEST_P(CarHandlingTest, TheLampsReadingFollowsTheBrakesAndTheReverseGear) {
+    TestArea area(GetParam());
+    const std::pair<bool, bool> kOff{false, false}, kBraking{true, false}, kReversing{false, true};
+    area.Drive(1, 0, 0, 0, 3);
+    EXPECT_EQ(Lamps(area), kOff) << "driving forward";
+    area.Drive(1, 0, 0, 1, 0.2f);
+    EXPECT_EQ(Lamps(area), kOff) << "the handbrake is not the brake";
+    area.Drive(-1, 0, 0, 0, 0.2f);
+    EXPECT_EQ(Lamps(area), kBraking) << "the reverse pedal brakes a car rolling forward";
+    area.Drive(0, 0, 1, 0, 6);
+    EXPECT_EQ(Lamps(area), kBraking) << "the brake pedal held";
+    area.Drive(-1, 0, 0, 0, 2);
+    EXPECT_EQ(Lamps(area), kReversing) << "from rest, the reverse pedal reverses";
+    area.Drive(0, 0, 0, 0, 0.1f);
+    EXPECT_EQ(Lamps(area), kReversing) << "coasting in reverse gear";
+    const VehicleLightState none = VehicleLights(SceneObject());
+    EXPECT_FALSE(none.braking || none.reversing) << "no car, no lamps";
+}
+
 INSTANTIATE_TEST_SUITE_P(Cars, CarHandlingTest, ::testing::ValuesIn(keys::kCarNumbers));
 
 // Car 1's keyboard, at rest: its prefab sets 34° of lock, 1.5 locks a second out, 3 back, 2.5 pedals
@@ -131,14 +159,14 @@ INSTANTIATE_TEST_SUITE_P(Cars, CarHandlingTest, ::testing::ValuesIn(keys::kCarNu
 TEST(KeyboardFeelTest, KeysRampInAndOutAtTheCarsRates) {
     TestArea keyboard(1);
     const float lock = 34.0f * kDegree;
-    EXPECT_LT(keyboard.HoldKeys({Key::Right}, 0.1f), 0.2f * lock) << "a 0.1 s tap steers a little";
+    EXPECT_LT(keyboard.HoldKeys({kRightArrow}, 0.1f), 0.2f * lock) << "a 0.1 s tap steers a little";
     keyboard.SecondsToCentre(1);
-    EXPECT_NEAR(keyboard.HoldKeys({Key::D}, 1.0f), lock, 0.01f) << "a 1 s hold reaches the lock";
+    EXPECT_NEAR(keyboard.HoldKeys({kKeyD}, 1.0f), lock, 0.01f) << "a 1 s hold reaches the lock";
     const float back = keyboard.SecondsToCentre(2);
     EXPECT_GT(back, 0.2f);
     EXPECT_LT(back, 0.45f) << "released, the wheels come back in about a third of a second";
 
-    keyboard.HoldKeys({Key::Up}, 0.3f);
+    keyboard.HoldKeys({kUpArrow}, 0.3f);
     keyboard.HoldKeys({}, 1.0f);
     const float tapped = keyboard.Kmh();
     TestArea instant(1);

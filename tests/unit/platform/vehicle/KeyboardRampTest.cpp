@@ -1,6 +1,7 @@
 // The keyboard's ramps and the pad's dead zones, on their own.
 #include <gtest/gtest.h>
 
+#include "engine/Runtime.h"
 #include "platform/input/InputState.h"
 #include "platform/vehicle/DriverInput.h"
 #include "platform/vehicle/KeyboardRamp.h"
@@ -50,6 +51,8 @@ TEST(KeyboardRampTest, RampsSteeringAndThrottleAndPassesTheRest) {
 }
 
 TEST(PadInputTest, SticksAndTriggersAreAnalogueWithADeadZone) {
+    Runtime runtime;  // the default driving bindings
+    runtime.Install();
     InputState in;
     in.gamepad = true;
     const struct {
@@ -62,16 +65,17 @@ TEST(PadInputTest, SticksAndTriggersAreAnalogueWithADeadZone) {
         {0.0f, 0.0f, 0.53f, 0.0f, -0.5f},     // the left trigger brakes and reverses by its travel
     };
     for (const auto& c : cases) {
-        in.padLeftX = c.stick;
-        in.padTriggerRight = c.right;
-        in.padTriggerLeft = c.left;
+        in.padAxes[0] = c.stick;  // SDL's axes: 0 the left stick's x, 4 and 5 the triggers
+        in.padAxes[5] = c.right;
+        in.padAxes[4] = c.left;
         const DriverInput pad = PadInput(in);
         EXPECT_NEAR(pad.steer, c.steer, 1e-3f) << "stick " << c.stick;
         EXPECT_NEAR(pad.throttle, c.throttle, 1e-3f) << "triggers " << c.right << " " << c.left;
     }
     in.gamepad = false;
-    in.padLeftX = 1;
+    in.padAxes[0] = 1;
     EXPECT_EQ(PadInput(in).steer, 0.0f) << "no pad, no input";
+    runtime.Uninstall();
 }
 
 }  // namespace
