@@ -13,8 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from common import box_collider, component, mesh, obj, vec, write  # noqa: E402
-from city_layout import (AIRFIELD, BLOCK, CURB, GRID, LOTS, PARKS, PLAZA, ROAD_WIDTH, SHORE_X,  # noqa: E402
-                         WATER_X, block_center, kind)
+from city_layout import (AIRFIELD, BEACH_SLOPE, BLOCK, CURB, GRID, LAND, LOTS, PARKS, PLAZA,  # noqa: E402
+                         ROAD_WIDTH, SEA_FLOOR, SEA_LEVEL, SHORE_X, WATER_X, block_center, kind)
 import city_missions as M  # noqa: E402
 import city_life as life  # noqa: E402
 import driven_car  # noqa: E402
@@ -103,8 +103,10 @@ PREFABS = {
 # ---- Ground, roads, blocks, shore ------------------------------------------------------------------
 
 def ground():
-    size = (3000, 1, 3000)
-    return ground_box("Zemin", (0, -0.5, 0), size, "Cimen")
+    """The land: grass on each rectangle of LAND, 1 m thick, its top at 0."""
+    parts = [ground_box(name, ((x0 + x1) / 2, -0.5, (z0 + z1) / 2), (x1 - x0, 1, z1 - z0), "Cimen")
+             for name, (x0, z0, x1, z1) in LAND.items()]
+    return obj("Zemin", note="The land; the sea lies all round it (Sahil).", children=parts)
 
 
 def roads():
@@ -163,15 +165,42 @@ def blocks():
     return obj("Bloklar", children=children)
 
 
+def beach_slope(name, edge, outward, length):
+    """Sand from the land's edge down to the sea floor: a tilted slab whose top runs from height 0 at
+    `edge` (x, z) outward ((1, 0), (-1, 0), (0, 1) or (0, -1)) to SEA_FLOOR, `length` metres along the edge."""
+    a = math.radians(BEACH_SLOPE)
+    span = -SEA_FLOOR / math.sin(a) + 2  # the slab's length down the slope, past the floor
+    reach = span / 2 * math.cos(a) - 0.5 * math.sin(a)  # the top's middle from the edge, horizontally
+    y = -(span / 2 * math.sin(a) + 0.5 * math.cos(a))
+    dx, dz = outward
+    position = (edge[0] + dx * reach, y, edge[1] + dz * reach)
+    # Roll tips +x down, pitch tips +z down: the slab turns about the axis along the edge.
+    rotation = (BEACH_SLOPE * dz, 0, -BEACH_SLOPE * dx)
+    size = (span, 1, length) if dx else (length, 1, span)
+    return obj(name, position, rotation, mesh=mesh("box", size, "Kum"), collider={"shape": "mesh"})
+
+
 def shore():
+    """The beach east of the coast road, the sand slopes round the land, and the sea: water to the
+    horizon, its volume tagged "deniz" so that a car that goes in shows the fell-into-water panel."""
     beach_w = WATER_X - SHORE_X
-    return obj("Sahil", children=[
-        ground_box("Kumsal", (SHORE_X + beach_w / 2 + 16, 0.02, 0), (beach_w, 0.04, 2000), "Kum"),
-        obj("Deniz", (WATER_X + 16 + 600, -1.2, 0), tag="deniz", note="Water: driving in shows the fell-into-water panel.",
-            mesh=mesh("box", (1200, 0.2, 2400), "Deniz"),
-            collider=box_collider((1200, 6, 2400), center=(0, -2.5, 0), trigger=True)),
-        ground_box("DenizTabani", (WATER_X + 16 + 600, -6, 0), (1200, 1, 2400), "Kum"),
-    ])
+    children = [ground_box("Kumsal", (SHORE_X + beach_w / 2 + 16, 0.02, 0), (beach_w, 0.04, 2000), "Kum")]
+    overlap = -SEA_FLOOR / math.tan(math.radians(BEACH_SLOPE))  # slopes cross at the corners, leaving no gap
+    for name, (x0, z0, x1, z1) in LAND.items():
+        for side, edge, outward in (("Dogu", (x1, 0), (1, 0)), ("Bati", (x0, 0), (-1, 0)),
+                                    ("Kuzey", (0, z1), (0, 1)), ("Guney", (0, z0), (0, -1))):
+            along = (z1 - z0) if outward[0] else (x1 - x0)
+            middle = (edge[0], (z0 + z1) / 2) if outward[0] else ((x0 + x1) / 2, edge[1])
+            children.append(beach_slope(f"Yamac{name}{side}", middle, outward, along + 2 * overlap))
+    sea = 8000
+    depth = SEA_LEVEL - 0.2 - (SEA_FLOOR - 1)
+    children += [
+        obj("Deniz", (0, SEA_LEVEL - 0.1, 0), tag="deniz", note="Water: driving in shows the fell-into-water panel.",
+            mesh=mesh("box", (sea, 0.2, sea), "Deniz"),
+            collider=box_collider((sea, depth, sea), center=(0, -0.1 - depth / 2, 0), trigger=True)),
+        ground_box("DenizTabani", (0, SEA_FLOOR - 0.5, 0), (sea, 1, sea), "Kum"),
+    ]
+    return obj("Sahil", children=children)
 
 
 # ---- The six scenery groups ---------------------------------------------------------------------
