@@ -18,6 +18,7 @@ from city_layout import (AIRFIELD, BEACH_SLOPE, BLOCK, CURB, GRID, LAND, LOTS, P
 import city_missions as M  # noqa: E402
 import city_life as life  # noqa: E402
 import driven_car  # noqa: E402
+import navigation as nav  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 rng = random.Random(1907)
@@ -278,7 +279,7 @@ def scoring_members():
             "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "SkorTexti": "Canvas/GorevArayuzu/Skor",
             "DevredekiGorevObjesi": f"Gorevler/Gorev{m}", "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi",
             "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir", "ParaOdulu": M.reward(m),
-            "SonrakiGorevKoduPrefsi": M.next_key(m), "SonrakiGorevAcikKapaliDegeri": 1}))
+            "SonrakiGorevKoduPrefsi": M.next_key(m), "SonrakiGorevAcikKapaliDegeri": 1, "KazanildiAnahtari": won_key(m)}))
     members.append(component("ParkEngeller", fields={
         "KaybettinUI": "SurusArayuzu/KaybettinUI", "DevredekiGorevObjesi": "ParkGorevleri",
         "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir"}))
@@ -303,7 +304,7 @@ def car():
                     components=[component("KameraTespit", {"GorevKamerasi": "GosteriKamerasi"})])
         cars.append({"prefab": f"Araba{c}", "name": MODEL[c], "active": c == 1,
                      "components": driven_car.car_components(),
-                     "children": [tespit, water, zones, driven_car.map_camera()]})
+                     "children": [tespit, water, zones, driven_car.map_camera(), nav.car_marks()]})
     return obj("Araba", SPAWN, note="The player's car: ArabaSecimi shows the one chosen in the garage.", children=cars,
                components=[driven_car.selection(MODEL)])
 
@@ -350,8 +351,13 @@ def barrier(start):
                collider=box_collider((7, 1.2, 0.4)), note="Holds the car during the opening countdown.")
 
 
+def won_key(n, parking=False):
+    """Our key that marks level n won in its list (core/SavedKeys.h)."""
+    return f"{'parkgorev' if parking else 'gorev'}kazanildi{n}"
+
+
 def completion_fields(n, parking=False):
-    return {"GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": "..",
+    return {"KazanildiAnahtari": won_key(n, parking), "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": "..",
             "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir",
             "ParaOdulu": M.reward(n), "SonrakiGorevKoduPrefsi": M.next_key(n, parking),
             "SonrakiGorevAcikKapaliDegeri": 1}
@@ -532,6 +538,7 @@ def speed_dashboard():
         "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": f"Gorevler/Gorev{M.SPEED_MISSION}",
         "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir",
         "SonrakiGorevKoduPrefsi": M.next_key(M.SPEED_MISSION), "SonrakiGorevAcikKapaliDegeri": 1,
+        "KazanildiAnahtari": won_key(M.SPEED_MISSION),
         "ParaOdulu": M.reward(M.SPEED_MISSION)})]}
 
 
@@ -555,6 +562,7 @@ def interface():
     hud = obj("Canvas", ui=full, children=[
         obj("GorevArayuzu", note="GorevTespitObjesi: the mission's clock and score.", ui=full,
             children=[label("Sure", "", [0.5, 0], [0, 40], [260, 70], 56),
+                      nav.distance_panel(translations),
                       obj("Skor", active=False, ui={"type": "panel", "anchor": [0.5, 0], "pivot": [0, 0], "pos": [160, 30],
                                                      "size": [200, 80], "color": [0, 0, 0, 0.5]},
                           children=[label("Puan", "0", [0.5, 0.5], [0, 0], [180, 70], 52, color=(0, 0, 0, 0))])]),
@@ -565,7 +573,11 @@ def interface():
         {"prefab": "DokunmatikKontroller", "name": "ArabaKontrolCanvasi", "children": [speed_dashboard()]},
         frame_rate_counter(),
     ])
+    # The big map looks down on the whole city from high enough to see it all.
+    big_map = {"position": [0, 900, 0], "camera": {"fov": 60, "near": 100, "far": 3000, "viewport": [0.1, 0.12, 0.8, 0.78],
+                                                   "priority": 20, "layers": ["map"]}}
     overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}},
+                "overrides": {"BuyukHarita/HaritaKamerasi": big_map},
                 "children": [{"prefab": "GorevTamamlandiPaneli"}, {"prefab": "SureBittiPaneli"}, {"prefab": "KaybettinPaneli"}]}
     return [hud, overlays]
 
@@ -588,15 +600,17 @@ def managers():
 
 
 def main():
-    mission_roots, road_cones = missions(), cones()
+    mission_roots, road_cones, parking_roots = missions(), cones(), parking_missions()
     scene = {
         "note": "The city. Written by tools/scenes/make_sehir.py; edit the generator, not this file.",
-        "materials": {**MATERIALS, **life.MATERIALS},
+        "materials": {**MATERIALS, **life.MATERIALS, **nav.MATERIALS},
         "prefabs": PREFABS,
         "objects": [managers(), ground(), roads(), blocks(), shore(), lamps(), trees(), tables(), signs(), road_cones,
                     traffic(mission_roots, road_cones), life.street_props(), car()] + cameras()
-                   + [mission_roots, parking_missions()] + interface(),
+                   + [mission_roots, parking_roots] + interface(),
     }
+    goal_paths = nav.goals({"Gorevler": mission_roots, "ParkGorevleri": parking_roots}, M.SPEED_MISSION)
+    scene["objects"].append(nav.guide([f"Araba/{MODEL[c]}" for c in CARS], goal_paths))
     write(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "scenes", "Sehir.json"), scene)
 
 

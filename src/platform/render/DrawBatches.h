@@ -29,9 +29,10 @@ struct DrawBatch {
 class DrawBatches {
   public:
     /// Props smaller than 2.5 m farther than `smallReach` from `eye` are left out: past that they
-    /// are a few pixels that cost as much as near ones.
+    /// are a few pixels that cost as much as near ones. Meshes on a map layer come in only when
+    /// `layers` holds it.
     void Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
-               float smallReach);
+               float smallReach, uint32_t layers = 0);
     const std::vector<GpuInstance>& instances() const { return instances_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
 

@@ -34,6 +34,7 @@ void GuideMeshes::Line(Vec3 from, Vec3 to) {
     m.radius = 0.5f * length;
     m.shape = MeshShape::Box;
     m.material = nullptr;
+    m.layer = 0;
     meshes_.push_back(m);
 }
 
@@ -45,6 +46,7 @@ void GuideMeshes::SolidSphere(Vec3 centre, float radius) {
     m.radius = radius;
     m.shape = MeshShape::Sphere;
     m.material = nullptr;
+    m.layer = 0;
     meshes_.push_back(m);
 }
 

@@ -44,6 +44,7 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
         m.radius = 0.5f * glm::length(axes);
         m.shape = mesh.shape;
         m.material = mesh.material;
+        m.layer = mesh.layer;
         meshes_.push_back(m);
         const glm::vec3 r(m.radius);
         bounds_.min = bounds_.empty ? m.centre - r : glm::min(bounds_.min, m.centre - r);

@@ -21,6 +21,7 @@ struct MeshInstance {
     float radius;
     MeshShape shape;
     const MaterialData* material;  ///< may be null: a plain light grey
+    uint32_t layer;                ///< a MapLayer bit, or 0 for the world
 };
 
 struct CameraInstance {

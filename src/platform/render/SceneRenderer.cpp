@@ -213,7 +213,8 @@ void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode
     const glm::vec3 ground(view.position.x, views_.main.position.y, view.position.z);
     batches_.Build(gather_.meshes(), Frustum(view.viewProjection),
                    view.camera == views_.main.camera ? view.position : ground,
-                   view.camera == views_.main.camera ? smallReach_ : std::max(smallReach_, view.farClip));
+                   view.camera == views_.main.camera ? smallReach_ : std::max(smallReach_, view.farClip),
+                   view.camera ? view.camera->camera->layers : 0u);
     if (batches_.batches().empty()) return;
     mesh_.Use();
     Uniform(mesh_, "uViewProjection", view.viewProjection);
