@@ -1,7 +1,5 @@
 # The rewarded video played from the pause panel of city mission 11, four seconds in: the countdown
 # to the reward, its progress and the close button over the whole screen.
-start
-click @Canvas/DilSistemi/Diller/Ingilizce
 click @Canvas/AnaMenu1/Butonlar/Gorevler
 frames 1
 click @Canvas/GorevlerMenu/Liste/Gorev11
