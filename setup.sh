@@ -18,7 +18,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libimgui-dev libstb-dev libpng-dev fonts-dejavu-core
-  libbullet-dev
+  libbullet-dev libtinygltf-dev
   xvfb xauth xdotool
   xdg-utils
   python3

@@ -6,6 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/citydrive_bench_render
 //   ... citydrive_bench_render --pictures DIR   also writes DIR/{city,synthetic_city}_quality_N.png
 //                                                of levels 0, 3 and 5 at their presets' far clip
+//   ... citydrive_bench_render --cars DIR       writes portraits of the eight cars and exits
 //
 // "Level" runs hold the far clipping distance at 700 m to compare the levels alone; "Preset" runs
 // use the game's presets (low: level 0 and 100 m, medium: 3 and 200 m, high: 5 and 700 m), as the
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "CarPortraits.h"
 #include "SyntheticCity.h"
 #include "platform/app/GameHost.h"
 #include "platform/physics/BulletPhysics.h"
@@ -71,7 +73,11 @@ bool OpenDisplay(Display& d) {
         [](std::string_view line) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
-    d.renderer = std::make_unique<SceneRenderer>(*d.textures);
+    d.renderer = std::make_unique<SceneRenderer>(
+        *d.textures, std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "assets/models",
+        [](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
     std::string error;
     if (!d.renderer->Init(&error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -140,6 +146,32 @@ void BM_RenderGameCityLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderGameCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+/// The shown meshes of the player's cars, hidden for a while (the minimap camera that rides on the
+/// car stays, so that only the car's own drawing is left out).
+void HideMeshesBelow(Scene& scene, ObjectNode* node, std::vector<ObjectNode*>* hidden) {
+    for (ObjectNode* child : node->children) {
+        if (!child->activeSelf) continue;
+        if (child->mesh) {
+            scene.SetActive(child, false);
+            hidden->push_back(child);
+        } else {
+            HideMeshesBelow(scene, child, hidden);
+        }
+    }
+}
+
+/// The presets again with the player's car hidden: what the car itself costs, under the same load.
+void BM_RenderGameCityPresetWithoutCar(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Scene& scene = *g_display->game->runtime().scene();
+    std::vector<ObjectNode*> hidden;
+    if (ObjectNode* cars = scene.FindPath("Araba")) HideMeshesBelow(scene, cars, &hidden);
+    Render(state, scene, level, kPresetFar[level]);
+    for (ObjectNode* node : hidden)
+        scene.SetActive(node, true);
+}
+BENCHMARK(BM_RenderGameCityPresetWithoutCar)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 void BM_RenderCityLevel(benchmark::State& state) {
     Render(state, *g_display->city, static_cast<int>(state.range(0)), 700.0f);
 }
@@ -174,11 +206,13 @@ void WritePictures(const std::filesystem::path& dir) {
 }  // namespace cd::bench
 
 int main(int argc, char** argv) {
-    std::filesystem::path pictures;
+    std::filesystem::path pictures, cars;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pictures") == 0 && i + 1 < argc) {
             pictures = argv[++i];
+        } else if (std::strcmp(argv[i], "--cars") == 0 && i + 1 < argc) {
+            cars = argv[++i];
         } else {
             rest.push_back(argv[i]);
         }
@@ -195,6 +229,13 @@ int main(int argc, char** argv) {
     std::printf("synthetic city: %d meshes; the game's city: %d meshes shown\n", display.counts.objects,
                 cd::bench::MeshCount(*display.game->runtime().scene()));
     if (!pictures.empty()) cd::bench::WritePictures(pictures);
+    if (!cars.empty()) {
+        const bool written = cd::bench::WriteCarPortraits(*display.game, *display.renderer, {800, 450}, cars);
+        display.game.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(display.saveDir, ec);
+        return written ? 0 : 1;
+    }
     int count = static_cast<int>(rest.size());
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #include "boot/ilkEkranDil.h"
 
+#include "core/LanguageButtons.h"
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
 #include "core/Scenes.h"
@@ -9,12 +10,7 @@ namespace cd {
 void ilkEkranDil::Describe(ClassBuilder<ilkEkranDil>& c) {
     c.Field("YuklenecekScene", &ilkEkranDil::YuklenecekScene);
     c.Field("DilSistemi", &ilkEkranDil::DilSistemi);
-    c.Operation("TurkceButon", &ilkEkranDil::TurkceButon);
-    c.Operation("IngilizceButon", &ilkEkranDil::IngilizceButon);
-    c.Operation("AlmancaButon", &ilkEkranDil::AlmancaButon);
-    c.Operation("ItalyancaButon", &ilkEkranDil::ItalyancaButon);
-    c.Operation("FransizcaButon", &ilkEkranDil::FransizcaButon);
-    c.Operation("PortekizButon", &ilkEkranDil::PortekizButon);
+    DescribeLanguageButtons(c);
 }
 
 void ilkEkranDil::Start() {

@@ -17,14 +17,7 @@ class ilkEkranDil : public Component {
 
     void Start() override;
 
-    void TurkceButon() { Choose(1); }
-    void IngilizceButon() { Choose(2); }
-    void AlmancaButon() { Choose(3); }
-    void ItalyancaButon() { Choose(4); }
-    void FransizcaButon() { Choose(5); }
-    void PortekizButon() { Choose(6); }
-
-  private:
+    /// A language button (TurkceButon ... PortekizButon) was pressed.
     void Choose(int language);
 };
 

@@ -1,15 +1,15 @@
 // How a component class describes itself, once: its fields (which the scene loader fills and the
 // automation runner reads) and its button operations.
 //
-//     class ilkEkranDil : public Component {
+//     class AnaMenu : public Component {
 //     public:
-//         static void Describe(ClassBuilder<ilkEkranDil>& c) {
-//             c.Field("YuklenecekScene", &ilkEkranDil::YuklenecekScene);
-//             c.Operation("TurkceButon", &ilkEkranDil::TurkceButon);
+//         static void Describe(ClassBuilder<AnaMenu>& c) {
+//             c.Field("YetersizParaPanel", &AnaMenu::YetersizParaPanel);
+//             c.Operation("Basla", &AnaMenu::Basla);
 //         }
 //         ...
 //     };
-//     CD_REGISTER_COMPONENT(ilkEkranDil);   // in the .cpp
+//     CD_REGISTER_COMPONENT(AnaMenu);   // in the .cpp
 //
 // Registration runs during static initialisation, so game components are linked as object files,
 // never from a static archive that the linker could leave out.

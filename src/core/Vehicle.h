@@ -34,6 +34,18 @@ void SetSteeringMode(int mode);
 bool DashboardInMiles();
 void SetDashboardInMiles(bool miles);
 
+// ---- Lamps ------------------------------------------------------------------------------------------
+
+/// What a car's lamps show of it, from its last physics step.
+struct VehicleLightState {
+    bool braking = false;    ///< the brake pedal, or the throttle held against the roll
+    bool reversing = false;  ///< in reverse gear
+};
+
+/// The state of the car whose root object is `car` (the object carrying the package's car
+/// controller); all false for an object without one or a car that cannot drive.
+VehicleLightState VehicleLights(SceneObject car);
+
 // ---- Follow camera ----------------------------------------------------------------------------------
 
 /// Follows the player's car from behind, smoothly; C (or the gamepad's Y) looks back while held.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 #include <string_view>
 
 namespace cd {
@@ -44,6 +45,11 @@ class VehicleBackend {
     virtual void SetDriverInput(float throttle, float steer, float brake, float handbrake) = 0;
     /// The dashboard's speed reading in km/h; false when the scene has no dashboard.
     virtual bool SpeedReading(const Scene& scene, float* kmh) const = 0;
+    /// Hands the player's car to the autopilot, along the scene's active autopilot path; false, with
+    /// what is missing in `error`, when it cannot.
+    virtual bool StartAutopilot(Scene& scene, std::string* error) = 0;
+    /// The autopilot still has the car: driving, or braking to a stop once its level is over.
+    virtual bool AutopilotDriving() const = 0;
 };
 
 class DesktopBackend {

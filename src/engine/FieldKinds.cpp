@@ -108,8 +108,9 @@ struct HandleCodec {
 };
 
 bool HasText(const ObjectState& o) {
-    return o.widget && (o.widget->type == WidgetType::Label || o.widget->type == WidgetType::Input ||
-                        o.widget->type == WidgetType::Button);
+    return (o.widget && (o.widget->type == WidgetType::Label || o.widget->type == WidgetType::Input ||
+                         o.widget->type == WidgetType::Button)) ||
+           (o.mesh && o.mesh->textSurface);
 }
 bool HasSlider(const ObjectState& o) {
     return o.widget && (o.widget->type == WidgetType::Slider || o.widget->type == WidgetType::Gauge);
@@ -124,7 +125,7 @@ struct Codec<SceneObject> : HandleCodec<SceneObject> {
 };
 template <>
 struct Codec<TextLabel> : HandleCodec<TextLabel> {
-    static constexpr TargetTest kTarget{"label or input field", HasText};
+    static constexpr TargetTest kTarget{"label, input field or text surface", HasText};
 };
 template <>
 struct Codec<Slider> : HandleCodec<Slider> {

@@ -35,6 +35,12 @@ struct MeshPart {
     Vec3 size{1.0f};  ///< metres along x, y, z before the object's scale
     const MaterialData* material = nullptr;
     uint32_t layer = 0;  ///< one MapLayer bit, or 0: part of the world, drawn by every camera
+    /// A mesh of a model file drawn instead of the shape (engine/ModelMeshes.h); -1 for none.
+    int model = -1;
+    /// A text surface (a number plate) shows `text` across the mesh's texture square; a TextLabel on
+    /// the object reads and sets it.
+    bool textSurface = false;
+    std::string text;
 };
 
 enum class ColliderShape { Box, Sphere, Capsule, Cylinder, Mesh };

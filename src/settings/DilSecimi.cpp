@@ -1,5 +1,6 @@
 #include "settings/DilSecimi.h"
 
+#include "core/LanguageButtons.h"
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
 #include "core/Scenes.h"
@@ -8,12 +9,7 @@ namespace cd {
 
 void DilSecimi::Describe(ClassBuilder<DilSecimi>& c) {
     c.Field("YuklenecekScene", &DilSecimi::YuklenecekScene);
-    c.Operation("TurkceButon", &DilSecimi::TurkceButon);
-    c.Operation("IngilizceButon", &DilSecimi::IngilizceButon);
-    c.Operation("AlmancaButon", &DilSecimi::AlmancaButon);
-    c.Operation("ItalyancaButon", &DilSecimi::ItalyancaButon);
-    c.Operation("FransizcaButon", &DilSecimi::FransizcaButon);
-    c.Operation("PortekizButon", &DilSecimi::PortekizButon);
+    DescribeLanguageButtons(c);
 }
 
 void DilSecimi::Choose(int language) {

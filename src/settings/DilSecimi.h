@@ -15,14 +15,7 @@ class DilSecimi : public Component {
 
     static void Describe(ClassBuilder<DilSecimi>& c);
 
-    void TurkceButon() { Choose(1); }
-    void IngilizceButon() { Choose(2); }
-    void AlmancaButon() { Choose(3); }
-    void ItalyancaButon() { Choose(4); }
-    void FransizcaButon() { Choose(5); }
-    void PortekizButon() { Choose(6); }
-
-  private:
+    /// A language button (TurkceButon ... PortekizButon) was pressed.
     void Choose(int language);
 };
 

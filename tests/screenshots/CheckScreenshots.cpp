@@ -1,7 +1,8 @@
 // Checks the game's screenshots: each shows something (not one flat colour, not a black window) and
 // each differs from every other, so a renderer that draws nothing, or the same picture for every
-// screen, fails. The language versions of one screen (NAME_tr, NAME_en, ...) differ only by their
-// texts, so they need only differ a little: a translation that did not reach the screen fails.
+// screen, fails. The versions of one screen, in each language (NAME_tr, NAME_en, ...) or with each
+// car (NAME_1, NAME_22, ...), differ only by their texts or a car, so they need only differ a little:
+// a translation or a car that did not reach the screen fails.
 //   citydrive_screenshot_check A.png B.png ...
 #include <cmath>
 #include <cstdio>
@@ -43,16 +44,18 @@ double Difference(const cd::RgbaImage& a, const cd::RgbaImage& b) {
     return sum / static_cast<double>(a.pixels.size());
 }
 
-/// "main_menu_tr_1280x720.png" -> "main_menu": the screen of a language version, or "" for a picture
-/// that names no language.
-std::string ScreenOfLanguageVersion(const std::string& file) {
+/// "main_menu_tr_1280x720.png" -> "main_menu", "garage_car_22_1280x720.png" -> "garage_car": the
+/// screen of a language's or a car's version, or "" for a picture that names neither.
+std::string ScreenOfVersion(const std::string& file) {
     static const std::set<std::string> kLanguages = {"tr", "en", "de", "it", "fr", "pt"};
     const std::string name = file.substr(file.find_last_of('/') + 1);
     const size_t size = name.rfind('_');
     const size_t language =
         size == std::string::npos || size == 0 ? std::string::npos : name.rfind('_', size - 1);
     if (language == std::string::npos) return "";
-    return kLanguages.count(name.substr(language + 1, size - language - 1)) ? name.substr(0, language) : "";
+    const std::string version = name.substr(language + 1, size - language - 1);
+    const bool carNumber = !version.empty() && version.find_first_not_of("0123456789") == std::string::npos;
+    return kLanguages.count(version) || carNumber ? name.substr(0, language) : "";
 }
 
 }  // namespace
@@ -82,8 +85,8 @@ int main(int argc, char** argv) {
             const Picture &a = pictures[i], &b = pictures[j];
             if (a.image.width != b.image.width || a.image.height != b.image.height) continue;
             const double d = Difference(a.image, b.image);
-            const std::string screen = ScreenOfLanguageVersion(a.file);
-            const bool sameScreen = !screen.empty() && screen == ScreenOfLanguageVersion(b.file);
+            const std::string screen = ScreenOfVersion(a.file);
+            const bool sameScreen = !screen.empty() && screen == ScreenOfVersion(b.file);
             const bool differ = d >= (sameScreen ? 0.3 : 2.0);
             std::printf("%s %s vs %s: mean difference %.1f\n", differ ? "ok  " : "FAIL", a.file.c_str(),
                         b.file.c_str(), d);

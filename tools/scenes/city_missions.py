@@ -1,8 +1,10 @@
 """The thirty city missions and thirty parking missions: where each starts, how it is won, what it
 pays and which lock key it writes. Every value here ends up as scene data in scenes/Sehir.json."""
+import math
 import random
 
-from city_layout import GRID, block_center, lane
+import level_paths as P
+from city_layout import AIRFIELD, GRID, PLAZA, SHORE_X, block_center, lane
 
 # (member class, target tag, mission number, minimum targets) of the collect missions.
 SCORING = [
@@ -169,9 +171,18 @@ def start_pose(point, toward):
     return (px, pz, heading)
 
 
-def time_limit(distance):
-    """Seconds: the 3 s countdown, a city pace of 10 m/s, and room for a mistake."""
-    return int(5 * round((3 + distance / 10.0 + 20) / 5))
+def time_limit(n):
+    """Seconds for a finish mission: the 3 s countdown, the road to the finish at a pace that
+    quickens through the list, a few seconds for each turn, and room for a mistake that shrinks."""
+    k = FINISH_MISSIONS.index(n) / (len(FINISH_MISSIONS) - 1)  # 0 for the first, 1 for the last
+    a, b, _ = finish_routes()[n]
+    centre = P.road_route(a, start_pose(a, b)[2], b)
+    to_finish = P.length(P.lane_path(centre)) - P.RUN_OUT
+    turns = sum(1 for p, q, r in zip(centre, centre[1:], centre[2:])
+                if (q[0] - p[0]) * (r[1] - q[1]) != (q[1] - p[1]) * (r[0] - q[0]))
+    pace = 10.5 + 2.5 * k  # m/s
+    slack = 12.0 - 2.0 * k
+    return int(5 * math.ceil((3 + to_finish / pace + 2 * turns + slack) / 5))
 
 
 def reward(n):
@@ -202,4 +213,112 @@ def collect_start(n):
     return starts[n]
 
 
-COLLECT_TIME = {3: 120, 6: 60, 7: 90, 9: 150, 10: 90, 11: 120, 12: 100, 18: 100, 20: 110, 25: 120}
+# The collect and speed missions' limits: about twice what a steady drive through the targets takes,
+# as aiming at small things asks more of a player than a road does.
+COLLECT_TIME = {3: 60, 6: 45, 7: 45, 9: 60, 10: 50, 11: 90, 12: 50, 18: 55, 20: 60, 25: 65}
+
+
+# ---- How each level is won: the autopilot's solution paths -----------------------------------------
+
+CITY_CRUISE = 60.0  # km/h the autopilot holds on the city's straights
+SPEED_CRUISE = 240.0  # km/h on the coast road of the speed mission
+PARK_CRUISE = 15.0  # km/h into a bay
+REVERSE_CRUISE = 9.0  # km/h backing into a bay
+
+PLAZA_RING = 28.0  # radius of the stunt points' ring
+CAFE_RING = 22.0  # half side of the café garden's ring of chairs
+CAFE_CORNER = 8.0
+LAMP_RING = 26.0  # radius of the park lamps' ring, clear of the park's trees
+PLANE_ROW = 6.0  # the planes stand this far either side of the airfield's middle
+
+
+def circle(center, radius, a0, a1, step=3.0):
+    """Points every `step` metres on a circle from angle a0 to a1 (degrees from +x toward +z)."""
+    count = max(2, int(abs(math.radians(a1 - a0)) * radius / step))
+    return P.arc(center, radius, math.radians(a0), math.radians(a1), count)
+
+
+def cafe_ring():
+    """The café garden's ring, clockwise seen from above from the middle of its west side, closed."""
+    cx, cz = block_center(5, 2)
+    h, r = CAFE_RING, CAFE_CORNER
+    ring = [(cx - h, cz)]
+    ring += circle((cx - h + r, cz + h - r), r, 180, 90)
+    ring += circle((cx + h - r, cz + h - r), r, 90, 0)
+    ring += circle((cx + h - r, cz - h + r), r, 0, -90)
+    ring += circle((cx - h + r, cz - h + r), r, -90, -180)
+    ring.append((cx - h, cz))
+    return ring
+
+
+def along(points, count):
+    """`count` points evenly spread along a closed polyline."""
+    total = P.length(points)
+    out, k, walked = [], 0, 0.0
+    for n in range(count):
+        s = total * n / count
+        while walked + math.dist(points[k], points[k + 1]) < s:
+            walked += math.dist(points[k], points[k + 1])
+            k += 1
+        f = (s - walked) / math.dist(points[k], points[k + 1])
+        out.append((points[k][0] + f * (points[k + 1][0] - points[k][0]), points[k][1] + f * (points[k + 1][1] - points[k][1])))
+    return out
+
+
+def finish_path(n):
+    a, b, _ = finish_routes()[n]
+    return P.lane_path(P.road_route(a, start_pose(a, b)[2], b))
+
+
+def collect_path(n):
+    """The collect and speed missions' ways, through enough of their targets and on."""
+    x0, z0, _ = collect_start(n)
+    if n == 3:
+        cx, cz = block_center(*PLAZA)
+        entry = P.smooth([(x0, z0), (cx - 22, z0), (cx - 10, cz - PLAZA_RING - 4), (cx, cz - PLAZA_RING)])
+        return entry + circle((cx, cz), PLAZA_RING, -90, 290)[1:]
+    if n == 6:
+        return [(x0, z0), (x0, 990.0)]
+    if n == 7:
+        return [(x0, z0), (-50.0, z0)]
+    if n == 9:
+        # In between two of the garden's trees, then north onto the ring.
+        ring = cafe_ring()
+        gx, gz = ring[0]
+        return P.smooth([(x0, z0), (x0, gz - 14), (x0 + 4, gz - 3), (x0 + 10, gz), (gx - 6, gz + 1), (gx - 1, gz + 5),
+                         (gx, gz + 9)]) + ring[2:] + ring[1:12]
+    if n == 10:
+        piles = [(SHORE_X + 24 + (6 if k % 2 else -6), -250 + 60 * k) for k in range(6)]
+        return P.smooth([(x0, z0), (x0 + 1, z0 + 40)] + piles + [(piles[-1][0], piles[-1][1] + 30)], 3.0)
+    if n == 11:
+        up = [(x0, z0), (x0, -12.0)]
+        turn = P.smooth([(x0, -12.0), (GRID[2] + 6, -3.0)])[1:] + circle((GRID[2], -2.0), 6.0, 0, 180)[1:]
+        down = P.smooth([turn[-1], (GRID[2] - 5, -8.0), (GRID[2] - 4, -16.0), (GRID[2] - 4, -345.0)])[1:]
+        return up + turn + down
+    if n == 12:
+        cx, cz = block_center(*AIRFIELD)
+        weave = [(cx - 30 + 10 * k, cz + (PLANE_ROW - 1) * (-1, 0, 1, 0)[k % 4]) for k in range(8)]
+        return P.smooth([(x0, z0), (GRID[7] - 15, z0), (GRID[7] + 2, z0 + 10), (GRID[7] + 4, cz - 16), (GRID[7] + 8, cz - 7),
+                         (cx - 40, weave[0][1])] + weave + [(cx + 42, weave[-1][1])])
+    if n == 18:
+        cx, cz = block_center(4, 1)
+        return P.smooth([(x0, z0), (x0, cz - 28), (x0 + 4, cz - 19), (x0 + 10, cz - 15.5), (cx - 35, cz - 15)], 4.0) + \
+            [(cx + 25, cz - 15)] + circle((cx + 25, cz), 15.0, -90, 90)[1:] + [(cx - 40, cz + 15)]
+    if n == 20:
+        waves = [(-330 + 45 * k, GRID[7] + (-4, 0, 4, 0)[k % 4]) for k in range(9)]
+        return P.smooth([(x0, z0)] + waves + [(60.0, GRID[7] - 4)], 4.0)
+    if n == 25:
+        cx, cz = block_center(2, 5)
+        # In between two of the park's trees, then onto the ring of lamps.
+        ring = circle((cx, cz), LAMP_RING, 160, -150)
+        entry = P.smooth([(x0, z0), (x0, cz - 14), (x0 + 4, cz - 3), (x0 + 10, cz), (cx - 34, cz + 1), ring[0]])
+        return entry + ring[1:]
+    raise ValueError(n)
+
+
+def parking_path(start, bay, reverse):
+    """From the start pose into the bay, straight for the last stretch between the cones."""
+    (sx, sz), (bx, bz) = start, bay
+    straight_from = bz - 34
+    curve = [(sx + (bx - sx) * (1 - math.cos(math.pi * k / 8)) / 2, sz + 4 + (straight_from - sz - 4) * k / 8) for k in range(9)]
+    return [(sx, sz)] + curve + [(bx, bz - 12), (bx, bz)]

@@ -356,6 +356,16 @@ def won_key(n, parking=False):
     return f"{'parkgorev' if parking else 'gorev'}kazanildi{n}"
 
 
+def solution_path(points, cruise, reverse=False):
+    """The autopilot's way to win the level: waypoints only, nothing a player sees."""
+    fields = {"cruiseSpeed": cruise}
+    if reverse:
+        fields["reverse"] = True
+    return obj("CozumYolu", note="The autopilot's solution path (the level check drives it).",
+               components=[component("AutopilotPath", fields)],
+               children=[obj(f"N{k}", (x, 0.1, z)) for k, (x, z) in enumerate(points)])
+
+
 def completion_fields(n, parking=False):
     return {"KazanildiAnahtari": won_key(n, parking), "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": "..",
             "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir",
@@ -389,13 +399,12 @@ def collect_targets(n):
         cx, cz = block_center(*PLAZA)
         for k in range(12):
             a = 2 * math.pi * k / 12
-            items.append(target(f"Puan{k + 1}", tag, (cx + 28 * math.cos(a), 1.4 + (2.2 if k % 3 == 0 else 0), cz + 28 * math.sin(a)),
-                                "sphere", (1.6, 1.6, 1.6), "Altin"))
-        for k in range(4):
-            a = 2 * math.pi * k / 4
-            items.append(obj(f"Rampa{k + 1}", (cx + 28 * math.cos(a) - 6 * math.sin(a), 0.6, cz + 28 * math.sin(a) + 6 * math.cos(a)),
-                             (0, -math.degrees(a), 0), mesh=mesh("wedge", (5, 1.2, 8), "Beton"),
-                             collider=box_collider((5, 0.6, 8))))
+            items.append(target(f"Puan{k + 1}", tag, (cx + M.PLAZA_RING * math.cos(a), 1.4 + (2.2 if k % 6 == 0 else 0),
+                                                      cz + M.PLAZA_RING * math.sin(a)), "sphere", (1.6, 1.6, 1.6), "Altin"))
+        for k in range(2):  # the two high points are a jump off a ramp inside the ring
+            a = math.pi * k
+            items.append(obj(f"Rampa{k + 1}", (cx + 16 * math.cos(a), 0.6, cz + 16 * math.sin(a)), (0, -math.degrees(a), 0),
+                             mesh=mesh("wedge", (5, 1.2, 8), "Beton"), collider=box_collider((5, 0.6, 8))))
     elif n == 7:
         for k in range(5):
             items.append(obj(f"HedefAraba{k + 1}", (-260 + 45 * k, 0.1, GRID[5] + (4 if k % 2 else -4)), (0, 90, 0),
@@ -403,12 +412,8 @@ def collect_targets(n):
                              children=[obj("Kasa", (0, 0.65, 0), mesh=mesh("box", (1.9, 0.8, 4.3), "TrafikMavi")),
                                        obj("Kabin", (0, 1.3, -0.2), mesh=mesh("box", (1.7, 0.6, 2.2), "Cam"))]))
     elif n == 9:
-        cx, cz = block_center(5, 2)
-        k = 0
-        for r in range(6):
-            for c in range(10):
-                k += 1
-                items.append(target(f"Sandalye{k}", tag, (cx - 31.5 + 7 * c, CURB + 0.5, cz - 20 + 8 * r), "box", (0.6, 1.0, 0.6), "Ahsap"))
+        for k, (x, z) in enumerate(M.along(M.cafe_ring(), 60)):
+            items.append(target(f"Sandalye{k + 1}", tag, (x, CURB + 0.5, z), "box", (0.6, 1.0, 0.6), "Ahsap"))
     elif n == 10:
         for k in range(8):
             items.append(target(f"KumYigini{k + 1}", tag, (SHORE_X + 24 + (6 if k % 2 else -6), 0.7, -250 + 60 * k), "sphere",
@@ -420,7 +425,7 @@ def collect_targets(n):
     elif n == 12:
         cx, cz = block_center(*AIRFIELD)
         for k in range(4):
-            px, pz = cx - 30 + 20 * k, cz + (12 if k % 2 else -12)
+            px, pz = cx - 30 + 20 * k, cz + (M.PLANE_ROW if k % 2 else -M.PLANE_ROW)
             items.append(obj(f"Ucak{k + 1}", (px, 0, pz), children=[
                 target("Alt", tag, (0, 2.5, 0), "box", (8, 5, 10), "Beton"),
                 obj("Govde", (0, 7.5, 0), mesh=mesh("capsule", (3, 3, 18), "Ucak")),
@@ -432,7 +437,7 @@ def collect_targets(n):
     elif n == 18:
         cx, cz = block_center(4, 1)
         for k in range(10):
-            items.append(target(f"Kutu{k + 1}", tag, (cx - 30 + 15 * (k % 5), 0.6, cz - 15 + 30 * (k // 5)), "box",
+            items.append(target(f"Kutu{k + 1}", tag, (cx - 35 + 15 * (k % 5), 0.6, cz - 15 + 30 * (k // 5)), "box",
                                 (1.2, 1.2, 1.2), "Karton"))
     elif n == 20:
         for k in range(7):
@@ -444,7 +449,7 @@ def collect_targets(n):
         cx, cz = block_center(2, 5)
         for k in range(13):
             a = 2 * math.pi * k / 13
-            items.append(obj(f"ParkLambasi{k + 1}", (cx + 30 * math.cos(a), CURB, cz + 30 * math.sin(a)), tag=tag,
+            items.append(obj(f"ParkLambasi{k + 1}", (cx + M.LAMP_RING * math.cos(a), CURB, cz + M.LAMP_RING * math.sin(a)), tag=tag,
                              collider=box_collider((0.6, 4, 0.6), center=(0, 2, 0), trigger=True),
                              children=[obj("Direk", (0, 2, 0), mesh=mesh("cylinder", (0.2, 4, 0.2), "Metal")),
                                        obj("Bas", (0, 4.2, 0), mesh=mesh("sphere", (0.7, 0.7, 0.7), "Lamba"))]))
@@ -457,17 +462,19 @@ def missions():
     roots = []
     for n in range(1, 31):
         if n in routes:
-            a, b, dist = routes[n]
+            a, b, _ = routes[n]
             start = M.start_pose(a, b)
             texts = (M.FINISH_TITLES[n], M.FINISH_GOAL)
-            limit = M.time_limit(dist)
+            limit = M.time_limit(n)
             content = [finish_line(n, b)]
+            path = solution_path(M.finish_path(n), M.CITY_CRUISE)
         else:
             start = M.collect_start(n)
             texts = M.TITLES[n]
             limit = M.COLLECT_TIME[n]
             content = [] if n == M.SPEED_MISSION else [collect_targets(n)]
-        children = [barrier(start), mission_goal(n, *texts)] + content
+            path = solution_path(M.collect_path(n), M.SPEED_CRUISE if n == M.SPEED_MISSION else M.CITY_CRUISE)
+        children = [barrier(start), mission_goal(n, *texts)] + content + [path]
         roots.append(obj(f"Gorev{n}", active=False, components=[mission_clock(n, start, limit)], children=children,
                          note=f"{texts[0][1]}: {limit} s, pays {M.reward(n)}"))
     return obj("Gorevler", note="AnaGorevObjesi: the thirty city mission roots.", children=roots)
@@ -484,7 +491,7 @@ def parking_missions():
         bx, bz = cx - 28 + 14 * slot, cz + 30
         reverse = n % 3 == 0
         heading = 180 if reverse else 0
-        sx, sz = bx + (8 if slot % 2 else -8), cz - 20
+        sx, sz = bx + (8 if slot % 2 else -8), cz - 30
         obstacles = [
             static_box("SolAraba", (bx - width / 2 - 1.2, 0.7, bz), (1.9, 1.4, 4.4), "TrafikBeyaz", tag="parkengel"),
             static_box("SagAraba", (bx + width / 2 + 1.2, 0.7, bz), (1.9, 1.4, 4.4), "TrafikSari", tag="parkengel"),
@@ -507,7 +514,9 @@ def parking_missions():
         pose = component("ParkGorevveBaslangic", {
             "Araba": "Araba", "PozisyonXdegeri": sx, "PozisyonYdegeri": 0.6, "PozisyonZdegeri": sz,
             "RotasyonXdegeri": 0.0, "RotasyonYdegeri": float(heading), "RotasyonZdegeri": 0.0})
-        roots.append(obj(f"Park{n}", active=False, components=[pose], children=[bay, label, obj("Engeller", children=obstacles)],
+        path = solution_path(M.parking_path((sx, sz), (bx, bz), reverse), M.REVERSE_CRUISE if reverse else M.PARK_CRUISE, reverse)
+        roots.append(obj(f"Park{n}", active=False, components=[pose],
+                         children=[bay, label, obj("Engeller", children=obstacles), path],
                          note=f"pays {M.reward(n)}"))
     return obj("ParkGorevleri", note="ParkmoduGorevleri: the thirty parking mission roots.", children=roots)
 

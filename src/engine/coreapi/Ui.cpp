@@ -6,14 +6,27 @@ namespace cd {
 
 using coreapi::kEmpty;
 
+namespace {
+
+/// A label's text lives on its widget, or on the object's text surface (a number plate).
+std::string* LabelText(ObjectNode* node) {
+    if (!node) return nullptr;
+    if (node->widget) return &node->widget->text;
+    if (node->mesh && node->mesh->textSurface) return &node->mesh->text;
+    return nullptr;
+}
+
+}  // namespace
+
 bool TextLabel::IsSet() const {
-    return node_ && node_->widget;
+    return LabelText(node_) != nullptr;
 }
 const std::string& TextLabel::text() const {
-    return IsSet() ? node_->widget->text : kEmpty;
+    const std::string* text = LabelText(node_);
+    return text ? *text : kEmpty;
 }
 void TextLabel::SetText(std::string_view text) const {
-    if (IsSet()) node_->widget->text.assign(text.data(), text.size());
+    if (std::string* own = LabelText(node_)) own->assign(text.data(), text.size());
 }
 
 bool Slider::IsSet() const {

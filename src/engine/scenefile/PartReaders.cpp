@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/ModelMeshes.h"
 #include "engine/scenefile/ComponentReader.h"
 #include "engine/scenefile/ValueReaders.h"
 
@@ -24,11 +25,20 @@ std::unique_ptr<Part> ReadPart(const json& v, const Where& at, const KeyTable<Pa
     return part;
 }
 
-/// The material is named in the file and found among the scene's once the keys are read.
+/// The material is named in the file and found among the scene's once the keys are read; a model
+/// mesh gets its number once both its names are read.
 struct MeshDraft {
     MeshPart mesh;
     std::optional<std::string> material;
+    std::string model, node;
 };
+
+std::string ReadAssetName(const json& v, const Where& at) {
+    std::string name = ReadText(v, at);
+    if (!IsAssetName(name))
+        at.Fail("a model or node name is letters, digits, '_' and '-', found " + ShortJson(v));
+    return name;
+}
 
 const KeyTable<MeshDraft> kMeshKeys = {
     {"shape",
@@ -46,6 +56,13 @@ const KeyTable<MeshDraft> kMeshKeys = {
     {"size", [](MeshDraft& d, const json& v, const Where& at) { d.mesh.size = ReadVec3(v, at); }},
     {"material", [](MeshDraft& d, const json& v, const Where& at) { d.material = ReadText(v, at); }},
     {"layer", [](MeshDraft& d, const json& v, const Where& at) { d.mesh.layer = ReadLayer(v, at); }},
+    {"model", [](MeshDraft& d, const json& v, const Where& at) { d.model = ReadAssetName(v, at); }},
+    {"node", [](MeshDraft& d, const json& v, const Where& at) { d.node = ReadAssetName(v, at); }},
+    {"text",
+     [](MeshDraft& d, const json& v, const Where& at) {
+         d.mesh.textSurface = true;
+         d.mesh.text = ReadText(v, at);
+     }},
 };
 
 const KeyTable<ColliderPart> kColliderKeys = {
@@ -157,6 +174,9 @@ std::unique_ptr<MeshPart> ReadMesh(const json& v, const Where& at,
                                    const std::vector<std::unique_ptr<MaterialData>>& materials) {
     MeshDraft draft;
     ReadKeys(draft, v, kMeshKeys, at);
+    if (draft.model.empty() != draft.node.empty())
+        at.Key(draft.model.empty() ? "model" : "node").Fail("a model mesh names both its model and its node");
+    if (!draft.model.empty()) draft.mesh.model = ModelMeshId(draft.model, draft.node);
     if (draft.material) {
         for (const auto& m : materials) {
             if (!draft.mesh.material && m->name == *draft.material) draft.mesh.material = m.get();

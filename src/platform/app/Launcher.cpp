@@ -63,55 +63,137 @@ const char* kUsage =
     "  start (no display, no OpenGL ES 3.0, no scenes, a refused first scene) or a script's expectation\n"
     "  failed; 2 a wrong command line, or a script or gamepad script that cannot run (its line named)\n";
 
-bool Parse(int argc, char** argv, Options* o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string* into) {
-            if (i + 1 >= argc) return false;
-            *into = argv[++i];
+struct FlagOption {
+    const char* name;
+    bool Options::*into;
+};
+constexpr FlagOption kFlags[] = {
+    {"--help", &Options::help},         {"-h", &Options::help},         {"--version", &Options::version},
+    {"--headless", &Options::headless}, {"--guides", &Options::guides},
+};
+
+struct TextOption {
+    const char* name;
+    std::string Options::*into;
+};
+constexpr TextOption kTexts[] = {
+    {"--script", &Options::script},    {"--gamepad-script", &Options::gamepadScript},
+    {"--save-dir", &Options::saveDir}, {"--config", &Options::config},
+    {"--content", &Options::content},  {"--screenshot", &Options::screenshot},
+};
+
+bool ParseSize(const std::string& size, Options* o) {
+    if (std::sscanf(size.c_str(), "%dx%d", &o->width, &o->height) != 2) return false;
+    return o->width >= 160 && o->height >= 120 && o->width <= 16384 && o->height <= 16384;
+}
+
+bool ParseFrames(const std::string& n, Options* o) {
+    char* end = nullptr;
+    o->frames = std::strtol(n.c_str(), &end, 10);
+    return end && !*end && o->frames >= 0;
+}
+
+/// One option at argv[*i], with its value if it takes one (*i then moves past it).
+bool ParseOption(int argc, char** argv, int* i, Options* o) {
+    const std::string a = argv[*i];
+    for (const FlagOption& flag : kFlags) {
+        if (a == flag.name) {
+            o->*flag.into = true;
             return true;
-        };
-        if (a == "--help" || a == "-h")
-            o->help = true;
-        else if (a == "--version")
-            o->version = true;
-        else if (a == "--headless")
-            o->headless = true;
-        else if (a == "--guides")
-            o->guides = true;
-        else if (a == "--script") {
-            if (!value(&o->script)) return false;
-        } else if (a == "--gamepad-script") {
-            if (!value(&o->gamepadScript)) return false;
-        } else if (a == "--save-dir") {
-            if (!value(&o->saveDir)) return false;
-        } else if (a == "--config") {
-            if (!value(&o->config)) return false;
-        } else if (a == "--content") {
-            if (!value(&o->content)) return false;
-        } else if (a == "--screenshot") {
-            if (!value(&o->screenshot)) return false;
-        } else if (a == "--size") {
-            std::string size;
-            if (!value(&size) || std::sscanf(size.c_str(), "%dx%d", &o->width, &o->height) != 2) return false;
-            if (o->width < 160 || o->height < 120 || o->width > 16384 || o->height > 16384) return false;
-        } else if (a == "--frames") {
-            std::string n;
-            if (!value(&n)) return false;
-            char* end = nullptr;
-            o->frames = std::strtol(n.c_str(), &end, 10);
-            if (!end || *end || o->frames < 0) return false;
-        } else {
-            return false;
         }
     }
+    if (*i + 1 >= argc) return false;
+    const std::string value = argv[++*i];
+    for (const TextOption& text : kTexts) {
+        if (a == text.name) {
+            o->*text.into = value;
+            return true;
+        }
+    }
+    if (a == "--size") return ParseSize(value, o);
+    if (a == "--frames") return ParseFrames(value, o);
+    return false;
+}
+
+bool Parse(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        if (!ParseOption(argc, argv, &i, o)) return false;
+    }
     return true;
+}
+
+/// What is wrong with a combination of options, or nullptr.
+const char* ConflictOf(const Options& o) {
+    if (o.headless && !o.screenshot.empty())
+        return "citydrive: --screenshot needs the window; leave out --headless\n";
+    if (o.headless && !o.gamepadScript.empty())
+        return "citydrive: --gamepad-script needs the window; leave out --headless\n";
+    if (!o.script.empty() && !o.gamepadScript.empty())
+        return "citydrive: --script and --gamepad-script each play the game; give one of them\n";
+    return nullptr;
 }
 
 std::filesystem::path MakeTemporaryDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "citydrive-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
+}
+
+/// The folders of scenes and assets: --content's, or the ones found for this program.
+bool ChooseContent(const Options& o, const std::optional<Runtime::Paths>& found, const std::string& error,
+                   HostOptions* host) {
+    if (!o.content.empty()) {
+        // Generated sounds and textures stay the program's own unless it has none.
+        const std::filesystem::path content = o.content;
+        host->paths = {content / "scenes", content / "assets", found ? found->generated : content / "assets"};
+    } else if (found) {
+        host->paths = *found;
+    } else {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+/// The saved state's folder: --save-dir's, a fresh temporary one for scripts and screenshots (returned, to
+/// be removed at the end), or the player's own.
+bool ChooseSaveDir(const Options& o, bool automated, HostOptions* host, std::filesystem::path* temporary) {
+    if (!o.saveDir.empty()) {
+        host->saveDir = o.saveDir;
+    } else if (automated || !o.screenshot.empty()) {
+        *temporary = MakeTemporaryDir();
+        if (temporary->empty()) {
+            std::fputs("citydrive: cannot make a temporary directory for the script's saved state\n", stderr);
+            return false;
+        }
+        host->saveDir = *temporary;
+    } else {
+        host->saveDir = DefaultDataDir();
+    }
+    return true;
+}
+
+/// Runs the game the way the options ask: in the window, a headless script, or headless frames.
+int Play(const Options& o, bool automated, HostOptions& host, RecordingAudio& audio) {
+    if (!o.headless) {
+        WindowOptions window;
+        window.size = {o.width, o.height};
+        window.screenshot = o.screenshot;
+        window.frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() || automated ? -1 : 60);
+        window.script = o.script;
+        window.gamepadScript = o.gamepadScript;
+        window.guides = o.guides;
+        return RunWindowed(host, window, std::cout);
+    }
+    // The headless player's frames are simulated time and run as fast as they can: a load in the
+    // background must not depend on how fast that is.
+    host.deterministic = true;
+    GameHost game(host);
+    if (!o.script.empty()) {
+        ScriptRunner runner(game, &audio, std::cout);
+        return runner.RunFile(o.script);
+    }
+    return RunHeadless(game, o.frames < 0 ? 600 : o.frames, std::cout);
 }
 
 }  // namespace
@@ -126,16 +208,8 @@ int RunCityDrive(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (o.headless && !o.screenshot.empty()) {
-        std::fputs("citydrive: --screenshot needs the window; leave out --headless\n", stderr);
-        return 2;
-    }
-    if (o.headless && !o.gamepadScript.empty()) {
-        std::fputs("citydrive: --gamepad-script needs the window; leave out --headless\n", stderr);
-        return 2;
-    }
-    if (!o.script.empty() && !o.gamepadScript.empty()) {
-        std::fputs("citydrive: --script and --gamepad-script each play the game; give one of them\n", stderr);
+    if (const char* conflict = ConflictOf(o)) {
+        std::fputs(conflict, stderr);
         return 2;
     }
     const bool automated = !o.script.empty() || !o.gamepadScript.empty();
@@ -148,30 +222,10 @@ int RunCityDrive(int argc, char** argv) {
         return 0;
     }
     HostOptions host;
-    if (!o.content.empty()) {
-        // Generated sounds and textures stay the program's own unless it has none.
-        const std::filesystem::path content = o.content;
-        host.paths = {content / "scenes", content / "assets", found ? found->generated : content / "assets"};
-    } else if (found) {
-        host.paths = *found;
-    } else {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
+    if (!ChooseContent(o, found, error, &host)) return 1;
     host.configFile = o.config.empty() ? DefaultConfigFile() : std::filesystem::path(o.config);
     std::filesystem::path temporary;
-    if (!o.saveDir.empty()) {
-        host.saveDir = o.saveDir;
-    } else if (automated || !o.screenshot.empty()) {
-        temporary = MakeTemporaryDir();
-        if (temporary.empty()) {
-            std::fputs("citydrive: cannot make a temporary directory for the script's saved state\n", stderr);
-            return 2;
-        }
-        host.saveDir = temporary;
-    } else {
-        host.saveDir = DefaultDataDir();
-    }
+    if (!ChooseSaveDir(o, automated, &host, &temporary)) return 2;
 
     RecordingAudio audio;
     host.audio = &audio;
@@ -182,30 +236,7 @@ int RunCityDrive(int argc, char** argv) {
     DrivingPlatform driving;
     host.physics = &driving.physics;
     host.vehicle = &driving.vehicles;
-    int code = 0;
-    {
-        if (!o.headless) {
-            WindowOptions window;
-            window.size = {o.width, o.height};
-            window.screenshot = o.screenshot;
-            window.frames = o.frames >= 0 ? o.frames : (o.screenshot.empty() || automated ? -1 : 60);
-            window.script = o.script;
-            window.gamepadScript = o.gamepadScript;
-            window.guides = o.guides;
-            code = RunWindowed(host, window, std::cout);
-        } else if (!o.script.empty()) {
-            host.deterministic = true;
-            GameHost game(host);
-            ScriptRunner runner(game, &audio, std::cout);
-            code = runner.RunFile(o.script);
-        } else {
-            // The headless player's frames are simulated time and run as fast as they can: a load in
-            // the background must not depend on how fast that is.
-            host.deterministic = true;
-            GameHost game(host);
-            code = RunHeadless(game, o.frames < 0 ? 600 : o.frames, std::cout);
-        }
-    }
+    const int code = Play(o, automated, host, audio);
     if (!temporary.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(temporary, ec);

@@ -123,6 +123,19 @@ void Input(ScriptSession& s, const ScriptLine& t) {
     s.host().runtime().vehicle->SetDriverInput(throttle, steer, brake, handbrake);
 }
 
+void StartAutopilot(ScriptSession& s, const ScriptLine& t) {
+    if (!s.host().running() || !s.host().runtime().vehicle)
+        throw ScriptError{"this build has no vehicle package"};
+    VehicleBackend& vehicle = *s.host().runtime().vehicle;
+    std::string error;
+    if (!vehicle.StartAutopilot(s.CurrentScene(), &error)) throw ScriptError{"autopilot: " + error};
+    if (t.size() < 2) return;
+    // With a limit, the frames run until the autopilot has handed the car back, or the limit is up.
+    const long long limit = std::llround(ScriptArguments(s, t, 1).Number() * 60.0);
+    for (long long frame = 0; frame < limit && vehicle.AutopilotDriving(); ++frame)
+        s.RunFrames(1, kFrame);
+}
+
 void Place(ScriptSession& s, const ScriptLine& t) {
     SceneObject object(s.ObjectOf(t[1].text));
     ScriptArguments args(s, t, 2);
@@ -212,6 +225,7 @@ constexpr ScriptCommand kCommands[] = {
     {"exit", 3, "exit REF OTHER", Contact<&Scene::SendTriggerExit>},
     {"collide", 3, "collide REF OTHER", Contact<&Scene::SendCollisionBegin>},
     {"input", 4, "input THROTTLE STEER BRAKE [HANDBRAKE]", Input},
+    {"autopilot", 1, "autopilot [SECONDS]", StartAutopilot},
     {"place", 5, "place REF X Y Z [RX RY RZ]", Place},
     {"type", 3, "type REF \"TEXT\"", Type},
     {"set int", 4, "set int KEY N", SetInt},

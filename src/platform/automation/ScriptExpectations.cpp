@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/SavedState.h"
+#include "core/Ui.h"
 #include "engine/FieldValues.h"
 #include "engine/TransformMath.h"
 #include "platform/app/GameHost.h"
@@ -66,10 +67,10 @@ void Enabled(ScriptSession& s, const ScriptLine& t) {
 }
 
 void Label(ScriptSession& s, const ScriptLine& t) {
-    ObjectNode* node = s.ObjectOf(t[2].text);
-    if (!node->widget) throw ScriptError{t[2].text + " has no label or input field"};
+    const TextLabel label(s.ObjectOf(t[2].text));
+    if (!label.IsSet()) throw ScriptError{t[2].text + " has no label, input field or text surface"};
     const std::string expected = ScriptArguments(s, t, 3).Text();
-    s.Check(node->widget->text == expected, t, Quoted(node->widget->text));
+    s.Check(label.text() == expected, t, Quoted(label.text()));
 }
 
 void Field(ScriptSession& s, const ScriptLine& t) {

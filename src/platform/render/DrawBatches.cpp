@@ -13,7 +13,7 @@ const std::string* TextureOf(const MeshInstance& m) {
 }  // namespace
 
 void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
-                        float smallReach, uint32_t layers) {
+                        float smallReach, int geometryCount, uint32_t layers) {
     constexpr float kSmall = 2.5f;
     const float reach2 = smallReach * smallReach;
     textures_.clear();
@@ -28,16 +28,19 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
             continue;
         }
         int slot = 0;
-        if (const std::string* texture = TextureOf(m)) {
+        const std::string* file = TextureOf(m);
+        if (file || m.plateTexture) {
             size_t t = 0;
-            while (t < textures_.size() && *textures_[t] != *texture)
+            while (t < textures_.size() &&
+                   !(m.plateTexture ? textures_[t].plate == m.plateTexture
+                                    : textures_[t].file && *textures_[t].file == *file))
                 ++t;
-            if (t == textures_.size()) textures_.push_back(texture);
+            if (t == textures_.size()) textures_.push_back({m.plateTexture ? nullptr : file, m.plateTexture});
             slot = static_cast<int>(t) + 1;
         }
-        keys_[i] = slot * kMeshShapeCount + static_cast<int>(m.shape);
+        keys_[i] = slot * geometryCount + m.geometry;
     }
-    const int perBlend = static_cast<int>(textures_.size() + 1) * kMeshShapeCount;
+    const int perBlend = static_cast<int>(textures_.size() + 1) * geometryCount;
     counts_.assign(static_cast<size_t>(perBlend) * 2, 0);
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (keys_[i] < 0) continue;
@@ -52,10 +55,11 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
         counts_[static_cast<size_t>(key)] = total;
         if (count == 0) continue;
         const int inBlend = key % perBlend;
-        const int slot = inBlend / kMeshShapeCount;
-        batches_.push_back({static_cast<MeshShape>(inBlend % kMeshShapeCount),
-                            slot == 0 ? nullptr : textures_[static_cast<size_t>(slot - 1)], key >= perBlend,
-                            total, count});
+        const int slot = inBlend / geometryCount;
+        const TextureKey texture =
+            slot == 0 ? TextureKey{nullptr, 0} : textures_[static_cast<size_t>(slot - 1)];
+        batches_.push_back(
+            {inBlend % geometryCount, texture.file, texture.plate, key >= perBlend, total, count});
         total += count;
     }
     instances_.resize(static_cast<size_t>(total));

@@ -1,7 +1,8 @@
 // The instances one pass draws, culled and grouped so that each group is one instanced draw call: all
-// instances of a primitive shape that share a texture (or have none) and a blend mode, whatever their
-// colours, since the colour travels with the instance. A city of thousands of props is then a few
-// dozen draws. Opaque groups come first, see-through ones (alpha below 1) after them.
+// instances of a geometry (a primitive shape or a part of a model) that share a texture (or have
+// none) and a blend mode, whatever their colours, since the colour travels with the instance. A city of
+// thousands of props is then a few dozen draws. Opaque groups come first, see-through ones (alpha below 1)
+// after them.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/Frustum.h"
+#include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/SceneGather.h"
 
 namespace cd {
@@ -20,8 +22,9 @@ struct GpuInstance {
 };
 
 struct DrawBatch {
-    MeshShape shape;
-    const std::string* texture;  ///< null for none
+    int geometry;
+    const std::string* texture;  ///< a texture file's name; null for none
+    unsigned plateTexture;       ///< or a text surface's texture; 0 for none
     bool transparent;
     int first, count;  ///< into the instances
 };
@@ -29,16 +32,20 @@ struct DrawBatch {
 class DrawBatches {
   public:
     /// Props smaller than 2.5 m farther than `smallReach` from `eye` are left out: past that they
-    /// are a few pixels that cost as much as near ones. Meshes on a map layer come in only when
-    /// `layers` holds it.
+    /// are a few pixels that cost as much as near ones. `geometryCount`: one more than the highest
+    /// geometry number of the meshes. Meshes on a map layer come in only when `layers` holds it.
     void Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
-               float smallReach, uint32_t layers = 0);
+               float smallReach, int geometryCount = kMeshShapeCount, uint32_t layers = 0);
     const std::vector<GpuInstance>& instances() const { return instances_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
 
   private:
     std::vector<int> keys_;  ///< per mesh; -1 when culled
-    std::vector<const std::string*> textures_;
+    struct TextureKey {
+        const std::string* file;
+        unsigned plate;
+    };
+    std::vector<TextureKey> textures_;
     std::vector<int> counts_;
     std::vector<GpuInstance> instances_;
     std::vector<DrawBatch> batches_;

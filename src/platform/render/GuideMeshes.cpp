@@ -32,9 +32,10 @@ void GuideMeshes::Line(Vec3 from, Vec3 to) {
     m.color = color_;
     m.centre = (from + to) * 0.5f;
     m.radius = 0.5f * length;
-    m.shape = MeshShape::Box;
+    m.geometry = static_cast<int>(MeshShape::Box);
     m.material = nullptr;
     m.layer = 0;
+    m.plateTexture = 0;
     meshes_.push_back(m);
 }
 
@@ -44,9 +45,10 @@ void GuideMeshes::SolidSphere(Vec3 centre, float radius) {
     m.color = color_;
     m.centre = centre;
     m.radius = radius;
-    m.shape = MeshShape::Sphere;
+    m.geometry = static_cast<int>(MeshShape::Sphere);
     m.material = nullptr;
     m.layer = 0;
+    m.plateTexture = 0;
     meshes_.push_back(m);
 }
 

@@ -19,6 +19,9 @@ struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;  ///< outward, unit length
     glm::vec2 uv;
+    /// The vertex's own colour where alpha is 1; where it is 0 the instance's colour shows (a
+    /// primitive's material, a car's paint). So a model's trim and paint are one draw.
+    glm::vec4 color{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
 struct MeshData {

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/TransformMath.h"
+#include "platform/render/ModelShelf.h"
 
 namespace cd {
 
@@ -21,7 +22,8 @@ glm::vec3 DrawnSize(const MeshPart& mesh) {
 
 }  // namespace
 
-void SceneGather::Collect(const Scene* scene) {
+void SceneGather::Collect(const Scene* scene, ModelShelf* models) {
+    models_ = models;
     meshes_.clear();
     cameras_.clear();
     bounds_ = {};
@@ -35,21 +37,37 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
     const glm::mat4 world = parent * LocalMatrix(node->local);
     if (node->mesh) {
         const MeshPart& mesh = *node->mesh;
-        MeshInstance m;
-        m.model = glm::scale(world, DrawnSize(mesh));
-        m.color = mesh.material ? mesh.material->color : kUnsetColor;
-        m.centre = glm::vec3(m.model[3]);
-        const glm::vec3 axes(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
-                             glm::length(glm::vec3(m.model[2])));
-        m.radius = 0.5f * glm::length(axes);
-        m.shape = mesh.shape;
-        m.material = mesh.material;
-        m.layer = mesh.layer;
-        meshes_.push_back(m);
-        const glm::vec3 r(m.radius);
-        bounds_.min = bounds_.empty ? m.centre - r : glm::min(bounds_.min, m.centre - r);
-        bounds_.max = bounds_.empty ? m.centre + r : glm::max(bounds_.max, m.centre + r);
-        bounds_.empty = false;
+        const glm::vec4 color = mesh.material ? mesh.material->color : kUnsetColor;
+        if (mesh.model < 0) {
+            MeshInstance m;
+            m.model = glm::scale(world, DrawnSize(mesh));
+            m.color = color;
+            m.centre = glm::vec3(m.model[3]);
+            const glm::vec3 axes(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                                 glm::length(glm::vec3(m.model[2])));
+            m.radius = 0.5f * glm::length(axes);
+            m.geometry = static_cast<int>(mesh.shape);
+            m.material = mesh.material;
+            m.plateTexture = 0;
+            m.layer = mesh.layer;
+            Add(m);
+        } else if (const ModelMesh* model = models_ ? models_->Find(mesh.model) : nullptr) {
+            MeshInstance m;
+            m.model = glm::scale(world, glm::max(mesh.size, glm::vec3(0.001f)));
+            m.centre = glm::vec3(m.model * glm::vec4(model->centre, 1.0f));
+            m.radius = model->radius *
+                       std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                                 glm::length(glm::vec3(m.model[2]))});
+            for (const ModelPart& part : model->parts) {
+                const bool painted = part.paint && mesh.material;
+                m.color = painted ? color : part.color;
+                m.material = painted ? mesh.material : nullptr;
+                m.geometry = part.geometry;
+                m.plateTexture = part.text && mesh.textSurface ? models_->PlateTexture(mesh.text) : 0;
+                m.layer = mesh.layer;
+                Add(m);
+            }
+        }
     }
     if (node->camera) {
         glm::mat4 rigid = world;
@@ -59,6 +77,14 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
     }
     for (const ObjectNode* child : node->children)
         Visit(child, world);
+}
+
+void SceneGather::Add(const MeshInstance& m) {
+    meshes_.push_back(m);
+    const glm::vec3 r(m.radius);
+    bounds_.min = bounds_.empty ? m.centre - r : glm::min(bounds_.min, m.centre - r);
+    bounds_.max = bounds_.empty ? m.centre + r : glm::max(bounds_.max, m.centre + r);
+    bounds_.empty = false;
 }
 
 }  // namespace cd

@@ -1,5 +1,6 @@
 // What of the scene is drawn this frame: every mesh on an object active in the hierarchy, with its
-// world matrix, colour and bounding sphere, and every active camera. Collected once per frame in one
+// world matrix, colour and bounding sphere (a model's mesh as one instance per part), and every
+// active camera. Collected once per frame in one
 // walk down the hierarchy (each matrix from its parent's), and reused by every pass (shadow, view,
 // insets) so that a city of thousands of props is walked once. Buffers keep their capacity between
 // frames: a steady frame allocates nothing.
@@ -15,12 +16,13 @@
 namespace cd {
 
 struct MeshInstance {
-    glm::mat4 model;  ///< unit primitive to world: the object's world matrix times the mesh size
+    glm::mat4 model;  ///< mesh to world: the object's world matrix times the mesh size
     glm::vec4 color;
     glm::vec3 centre;
     float radius;
-    MeshShape shape;
-    const MaterialData* material;  ///< may be null: a plain light grey
+    int geometry;                  ///< a primitive shape (MeshShape's number) or a model's part
+    const MaterialData* material;  ///< its texture, if any; may be null
+    unsigned plateTexture;         ///< a text surface's texture, else 0
     uint32_t layer;                ///< a MapLayer bit, or 0 for the world
 };
 
@@ -34,10 +36,12 @@ struct SceneBounds {
     bool empty = true;
 };
 
+class ModelShelf;
+
 class SceneGather {
   public:
-    /// Without a scene, nothing is drawn.
-    void Collect(const Scene* scene);
+    /// Without a scene, nothing is drawn; without a shelf, no model meshes are.
+    void Collect(const Scene* scene, ModelShelf* models = nullptr);
     /// Adds meshes that belong to no object (the debug view's guides) to this frame's.
     void Append(const std::vector<MeshInstance>& meshes) {
         meshes_.insert(meshes_.end(), meshes.begin(), meshes.end());
@@ -50,6 +54,9 @@ class SceneGather {
   private:
     void Visit(const ObjectNode* node, const glm::mat4& parent);
 
+    void Add(const MeshInstance& m);
+
+    ModelShelf* models_ = nullptr;
     std::vector<MeshInstance> meshes_;
     std::vector<CameraInstance> cameras_;
     SceneBounds bounds_;

@@ -10,20 +10,6 @@ namespace cd {
 
 namespace {
 
-constexpr GLuint kInstanceLocation = 3;  ///< four columns of the model matrix, then the colour
-constexpr GLuint kColorLocation = 7;
-
-void SetInstanceAttributes(size_t firstInstance) {
-    const auto stride = static_cast<GLsizei>(sizeof(GpuInstance));
-    const size_t base = firstInstance * sizeof(GpuInstance);
-    for (GLuint column = 0; column < 4; ++column) {
-        glVertexAttribPointer(kInstanceLocation + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
-    }
-    glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(GpuInstance, color)));
-}
-
 void Uniform(const ShaderProgram& p, const char* name, const glm::vec3& v) {
     glUniform3fv(p.Uniform(name), 1, glm::value_ptr(v));
 }
@@ -33,13 +19,14 @@ void Uniform(const ShaderProgram& p, const char* name, const glm::mat4& m) {
 
 }  // namespace
 
+SceneRenderer::SceneRenderer(TextureCache& textures, std::filesystem::path modelFolder,
+                             std::function<void(std::string_view)> report)
+    : textures_(textures), models_(std::move(modelFolder), kMeshShapeCount, std::move(report)) {}
+
 SceneRenderer::~SceneRenderer() {
     for (auto& detail : shapes_) {
-        for (ShapeBuffers& s : detail) {
-            glDeleteVertexArrays(1, &s.vao);
-            glDeleteBuffers(1, &s.vertices);
-            glDeleteBuffers(1, &s.indices);
-        }
+        for (MeshBuffers& s : detail)
+            ReleaseMesh(s);
     }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
@@ -56,38 +43,11 @@ bool SceneRenderer::Init(std::string* error) {
         return false;
     }
     glGenBuffers(1, &instanceBuffer_);
+    models_.SetInstanceBuffer(instanceBuffer_);
     for (size_t detail = 0; detail < shapes_.size(); ++detail) {
         for (MeshShape shape : kMeshShapes) {
             const MeshData data = BuildPrimitive(shape, detail == 0 ? kLowSegments : kFullSegments);
-            ShapeBuffers& s = shapes_[detail][static_cast<size_t>(shape)];
-            glGenVertexArrays(1, &s.vao);
-            glBindVertexArray(s.vao);
-            glGenBuffers(1, &s.vertices);
-            glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                         data.vertices.data(), GL_STATIC_DRAW);
-            const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
-            glGenBuffers(1, &s.indices);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                         static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)), data.indices.data(),
-                         GL_STATIC_DRAW);
-            s.indexCount = static_cast<GLsizei>(data.indices.size());
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-            for (GLuint location = kInstanceLocation; location <= kColorLocation; ++location) {
-                glEnableVertexAttribArray(location);
-                glVertexAttribDivisor(location, 1);
-            }
-            SetInstanceAttributes(0);
+            shapes_[detail][static_cast<size_t>(shape)] = UploadMesh(data, instanceBuffer_);
         }
     }
     glGenVertexArrays(1, &skyVao_);
@@ -119,7 +79,7 @@ void SceneRenderer::EnsureShadowMap(int size) {
 
 void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel) {
     window_ = window;
-    gather_.Collect(scene);
+    gather_.Collect(scene, &models_);
     if (showGuides_ && scene) {
         guides_.Collect(*scene);
         gather_.Append(guides_.meshes());
@@ -179,7 +139,7 @@ void SceneRenderer::DrawShadowMap(const RenderQuality& quality) {
     depth_.Use();
     Uniform(depth_, "uViewProjection", lightViewProjection_);
     batches_.Build(gather_.meshes(), Frustum(lightViewProjection_), view.position,
-                   std::min(smallReach_, reach));
+                   std::min(smallReach_, reach), models_.geometryEnd());
     DrawBatchList(batches_, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -214,7 +174,7 @@ void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode
     batches_.Build(gather_.meshes(), Frustum(view.viewProjection),
                    view.camera == views_.main.camera ? view.position : ground,
                    view.camera == views_.main.camera ? smallReach_ : std::max(smallReach_, view.farClip),
-                   view.camera ? view.camera->camera->layers : 0u);
+                   models_.geometryEnd(), view.camera ? view.camera->camera->layers : 0u);
     if (batches_.batches().empty()) return;
     mesh_.Use();
     Uniform(mesh_, "uViewProjection", view.viewProjection);
@@ -244,16 +204,24 @@ void SceneRenderer::DrawBatchList(const DrawBatches& batches, bool depthOnly) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(GpuInstance)),
                  instances.data(), GL_STREAM_DRAW);
     const GLint textured = depthOnly ? -1 : mesh_.Uniform("uTextured");
+    const GLint emissive = depthOnly ? -1 : mesh_.Uniform("uEmissive");
     bool blending = false;
     for (const DrawBatch& b : batches.batches()) {
         if (depthOnly && b.transparent) continue;
-        const ShapeBuffers& s = shapes_[static_cast<size_t>(detail_)][static_cast<size_t>(b.shape)];
+        const bool primitive = b.geometry < kMeshShapeCount;
+        const MeshBuffers& s = primitive
+                                   ? shapes_[static_cast<size_t>(detail_)][static_cast<size_t>(b.geometry)]
+                                   : models_.geometry(b.geometry);
         glBindVertexArray(s.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         SetInstanceAttributes(static_cast<size_t>(b.first));
         if (!depthOnly) {
-            const GLuint texture = b.texture ? textures_.Get(*b.texture) : 0;
-            glUniform1i(textured, texture ? 1 : 0);
+            // 1: a texture file tiled by world position; 2: a text surface's texture on the mesh's uvs.
+            const GLuint texture = b.plateTexture ? b.plateTexture
+                                   : b.texture    ? textures_.Get(*b.texture)
+                                                  : 0;
+            glUniform1i(textured, texture ? (b.plateTexture ? 2 : 1) : 0);
+            glUniform1f(emissive, primitive ? 0.0f : models_.emissive(b.geometry));
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, texture);
             if (b.transparent != blending) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -14,6 +17,8 @@
 #include "platform/render/FrameTarget.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GuideMeshes.h"
+#include "platform/render/MeshBuffers.h"
+#include "platform/render/ModelShelf.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderViews.h"
@@ -36,7 +41,9 @@ struct Environment {
 
 class SceneRenderer {
   public:
-    explicit SceneRenderer(TextureCache& textures) : textures_(textures) {}
+    /// Models are read from `modelFolder` (assets/models); `report` hears of what cannot be drawn.
+    SceneRenderer(TextureCache& textures, std::filesystem::path modelFolder,
+                  std::function<void(std::string_view)> report);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -51,11 +58,6 @@ class SceneRenderer {
     bool guidesShown() const { return showGuides_; }
 
   private:
-    struct ShapeBuffers {
-        GLuint vao = 0, vertices = 0, indices = 0;
-        GLsizei indexCount = 0;
-    };
-
     void DrawShadowMap(const RenderQuality& quality);
     void DrawView(const RenderView& view, float scale, int shadowMode);  ///< 0 none, 1 one tap, 2 soft
     void DrawBatchList(const DrawBatches& batches, bool depthOnly);
@@ -64,7 +66,8 @@ class SceneRenderer {
     TextureCache& textures_;
     Environment environment_;
     ShaderProgram mesh_, depth_, sky_;
-    std::array<std::array<ShapeBuffers, kMeshShapeCount>, 2> shapes_{};  ///< low detail, full detail
+    std::array<std::array<MeshBuffers, kMeshShapeCount>, 2> shapes_{};  ///< low detail, full detail
+    ModelShelf models_;
     int detail_ = 1;
     float smallReach_ = 0.0f;
     GLuint instanceBuffer_ = 0, skyVao_ = 0;

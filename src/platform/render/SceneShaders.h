@@ -3,8 +3,9 @@
 
 namespace cd::shaders {
 
-// What both mesh programs read: per vertex the position, normal and uv (locations 0 to 2), per
-// instance the model matrix (3 to 6) and the colour (7). The vertex shaders below follow it.
+// What both mesh programs read: per vertex the position, normal and uv (locations 0 to 2) and its
+// own colour (8, alpha 0 where the instance's colour shows), per instance the model matrix (3 to 6)
+// and the colour (7). The vertex shaders below follow it.
 inline constexpr const char* kMeshInputs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,6 +15,7 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aVertexColor;
 )";
 
 inline constexpr const char* kMeshVertex = R"(
@@ -23,6 +25,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vLight;
+out vec2 vUv;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -31,7 +34,8 @@ void main() {
     vec3 axes = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
     vNormal = mat3(model) * (aNormal / axes);
     vWorld = world.xyz;
-    vColor = aColor;
+    vColor = vec4(mix(aColor.rgb, aVertexColor.rgb, aVertexColor.a), aColor.a);
+    vUv = aUv;
     vLight = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -44,6 +48,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLight;
+in vec2 vUv;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -57,6 +62,7 @@ uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 uniform int uTextured;
 uniform sampler2D uTexture;
+uniform float uEmissive;
 out vec4 fragColor;
 
 float Shadow(float facing) {
@@ -80,6 +86,8 @@ void main() {
         vec3 a = abs(n);
         vec2 uv = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
         base *= texture(uTexture, uv * 0.25);
+    } else if (uTextured == 2) {
+        base *= texture(uTexture, vUv);
     }
     float facing = dot(n, uSunDirection);
     float lit = max(facing, 0.0);
@@ -89,6 +97,8 @@ void main() {
     vec3 toEye = normalize(uEye - vWorld);
     vec3 halfway = normalize(toEye + uSunDirection);
     color += uSunColor * pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 * shadow * step(0.0, facing);
+    // Lamps glow at their own colour, brighter than anything the sun lights.
+    color = mix(color, base.rgb * 1.6, uEmissive);
     float distance = length(vWorld - uEye);
     float fog = clamp((distance - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(color, uFogColor, fog * (2.0 - fog)), base.a);

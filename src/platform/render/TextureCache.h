@@ -38,4 +38,7 @@ class TextureCache {
 /// Whether a texture name is one the cache will look for.
 bool IsTextureName(std::string_view name);
 
+/// A new mipmapped texture of the image, wrapping with `wrap` (GL_REPEAT, GL_CLAMP_TO_EDGE).
+GLuint UploadTexture(const RgbaImage& image, GLint wrap);
+
 }  // namespace cd

@@ -72,6 +72,49 @@ std::string ColumnBytes(sqlite3_stmt* statement, int column) {
     return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
 }
 
+// An empty file is ours to create (`fresh`); anything else must carry our mark, a version we know, and
+// pass the integrity check. A file refused for what it holds gets its reason in `failure`.
+int Examine(sqlite3* conn, bool* fresh, OpenFailure* failure) {
+    std::string applicationId, objects;
+    int code = Query(conn, "PRAGMA application_id", &applicationId);
+    if (code == SQLITE_OK) code = Query(conn, "SELECT count(*) FROM sqlite_master", &objects);
+    *fresh = code == SQLITE_OK && applicationId == "0" && objects == "0";
+    if (code != SQLITE_OK || *fresh) return code;
+    const auto refuse = [&](bool damaged, std::string reason) {
+        failure->damaged = damaged;
+        failure->reason = std::move(reason);
+        return SQLITE_ERROR;
+    };
+    if (applicationId != std::to_string(kApplicationId))
+        return refuse(true, "it is not a CityDrive saved state");
+    std::string version;
+    if ((code = Query(conn, "PRAGMA user_version", &version)) != SQLITE_OK) return code;
+    if (std::atoi(version.c_str()) > kSchemaVersion) {
+        failure->newer = true;
+        return refuse(false, "it was saved by a newer version of CityDrive (saved-state version " + version +
+                                 "), and this version reads version " + std::to_string(kSchemaVersion) +
+                                 "; the file is left as it is for the newer version");
+    }
+    if (version != std::to_string(kSchemaVersion))
+        return refuse(true, "its saved-state version " + version + " is not one this game wrote");
+    std::string check;
+    if ((code = Query(conn, "PRAGMA quick_check(1)", &check)) != SQLITE_OK) return code;
+    if (check != "ok") return refuse(true, "its integrity check failed: " + check);
+    return SQLITE_OK;
+}
+
+// Another instance may be creating the same fresh file: whoever takes the write lock first creates
+// it, and the other finds it made when it looks again under the lock. On failure the caller rolls back.
+int CreateSchema(sqlite3* conn, OpenFailure* failure) {
+    int rc = Query(conn, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) return rc;
+    bool fresh = false;
+    rc = Examine(conn, &fresh, failure);
+    for (size_t i = 0; rc == SQLITE_OK && fresh && i < kCreateSchema.size(); ++i)
+        rc = Query(conn, kCreateSchema[i]);
+    return rc == SQLITE_OK ? Query(conn, "COMMIT") : rc;
+}
+
 }  // namespace
 
 void SqliteDatabase::ConnectionCloser::operator()(sqlite3* db) const {
@@ -105,63 +148,21 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
     sqlite3_extended_result_codes(conn, 1);
     sqlite3_busy_timeout(conn, kBusyTimeoutMs);
 
-    // An empty file is ours to create; anything else must carry our mark, a version we know, and pass
-    // the integrity check. Another program's file is left exactly as it was found.
     bool fresh = false;
-    const auto examine = [&]() -> int {
-        std::string applicationId, objects;
-        int code = Query(conn, "PRAGMA application_id", &applicationId);
-        if (code == SQLITE_OK) code = Query(conn, "SELECT count(*) FROM sqlite_master", &objects);
-        fresh = code == SQLITE_OK && applicationId == "0" && objects == "0";
-        if (code != SQLITE_OK || fresh) return code;
-        if (applicationId != std::to_string(kApplicationId)) {
-            refuse(true, "it is not a CityDrive saved state");
-            return SQLITE_ERROR;
-        }
-        std::string version;
-        if ((code = Query(conn, "PRAGMA user_version", &version)) != SQLITE_OK) return code;
-        if (std::atoi(version.c_str()) > kSchemaVersion) {
-            refuse(false, "it was saved by a newer version of CityDrive (saved-state version " + version +
-                              "), and this version reads version " + std::to_string(kSchemaVersion) +
-                              "; the file is left as it is for the newer version");
-            failure->newer = true;
-            return SQLITE_ERROR;
-        }
-        if (version != std::to_string(kSchemaVersion)) {
-            refuse(true, "its saved-state version " + version + " is not one this game wrote");
-            return SQLITE_ERROR;
-        }
-        std::string check;
-        if ((code = Query(conn, "PRAGMA quick_check(1)", &check)) != SQLITE_OK) return code;
-        if (check != "ok") {
-            refuse(true, "its integrity check failed: " + check);
-            return SQLITE_ERROR;
-        }
-        return SQLITE_OK;
-    };
     const auto refused = [&](int code) {
-        return failure->reason.empty() ? refuseWith(code) : std::unique_ptr<SqliteDatabase>();
+        return failure->reason.empty() ? refuseWith(code) : refuse(failure->damaged, failure->reason);
     };
-    if ((rc = examine()) != SQLITE_OK) return refused(rc);
+    if ((rc = Examine(conn, &fresh, failure)) != SQLITE_OK) return refused(rc);
 
     // A commit appends to the write-ahead log and, with synchronous=NORMAL, returns once the OS holds
     // the bytes: that survives the process being killed at any moment. A power cut may lose the
     // commits since the last checkpoint but cannot corrupt the file.
     if ((rc = Query(conn, "PRAGMA journal_mode = WAL")) != SQLITE_OK) return refuseWith(rc);
     if ((rc = Query(conn, "PRAGMA synchronous = NORMAL")) != SQLITE_OK) return refuseWith(rc);
-    if (fresh) {
-        // Another instance may be creating the same fresh file: whoever takes the write lock first
-        // creates it, and the other finds it made when it looks again under the lock.
-        if ((rc = Query(conn, "BEGIN IMMEDIATE")) != SQLITE_OK) return refuseWith(rc);
-        rc = examine();
-        for (size_t i = 0; rc == SQLITE_OK && fresh && i < kCreateSchema.size(); ++i)
-            rc = Query(conn, kCreateSchema[i]);
-        if (rc == SQLITE_OK) rc = Query(conn, "COMMIT");
-        if (rc != SQLITE_OK) {
-            auto refusal = refused(rc);
-            Query(conn, "ROLLBACK");
-            return refusal;
-        }
+    if (fresh && (rc = CreateSchema(conn, failure)) != SQLITE_OK) {
+        auto refusal = refused(rc);
+        Query(conn, "ROLLBACK");
+        return refusal;
     }
     // Our mark with our tables missing is a damaged schema, not a disk problem.
     if ((rc = db->Prepare()) != SQLITE_OK)

@@ -166,53 +166,67 @@ UiScreen::Pointer UiScreen::Interact(Scene* scene, glm::vec2 screen, const UiCom
     Layout(*scene, screen);
     const ImGuiIO& io = ImGui::GetIO();
     const glm::vec2 pointer(io.MousePos.x, io.MousePos.y);
-    const float scale = UiScale(screen);
 
-    if (io.MouseWheel != 0.0f || io.MouseWheelH != 0.0f) {
-        if (ObjectNode* panel = ScrollPanelAt(pointer)) {
-            Scroll(panel, glm::vec2(-io.MouseWheelH, -io.MouseWheel) * (90.0f * scale), screen);
-        }
-    }
+    if (io.MouseWheel != 0.0f || io.MouseWheelH != 0.0f) WheelScroll(pointer, io, screen);
     if (io.MouseClicked[0]) {
-        showFocus_ = false;
-        const Hit* hit = TopmostAt(pointer);
-        if (!hit) {
-            result = {true, pointer};
-            ChangeFocus(nullptr);
-        } else if (IsFocusable(hit->node)) {
-            pressed_ = hit->node;
-            pressAt_ = lastPointer_ = pointer;
-            dragScrolling_ = false;
-            if (hit->node != focus_) ChangeFocus(hit->node);
-            if (pressed_->widget->type == WidgetType::Slider) SetSlider(pressed_, pointer.x);
-        } else {
-            // A press on a panel can still scroll it (a list dragged between its entries).
-            pressed_ = hit->node;
-            pressAt_ = lastPointer_ = pointer;
-            dragScrolling_ = false;
-            ChangeFocus(nullptr);
-        }
+        if (!PressAt(pointer)) result = {true, pointer};
     } else if (pressed_ && io.MouseDown[0]) {
-        if (pressed_->widget->type == WidgetType::Slider) {
-            SetSlider(pressed_, pointer.x);
-        } else if (ObjectNode* panel = ScrollPanelAt(pressAt_)) {
-            if (!dragScrolling_ && glm::length(pointer - pressAt_) > kDragStartPixels * scale)
-                dragScrolling_ = true;
-            if (dragScrolling_) Scroll(panel, lastPointer_ - pointer, screen);
-        }
-        lastPointer_ = pointer;
+        DragTo(pointer, screen);
     }
-    if (pressed_ && io.MouseReleased[0]) {
-        ObjectNode* released = pressed_;
-        pressed_ = nullptr;
-        const Hit* hit = HitOf(released);
-        if (!dragScrolling_ && hit && hit->rect.Contains(pointer) &&
-            released->widget->type == WidgetType::Button && IsFocusable(released)) {
-            released->widget->onClick.Invoke();
-            return result;
-        }
-    }
+    if (pressed_ && io.MouseReleased[0] && ReleaseAt(pointer)) return result;
+    ApplyCommands(*scene, commands, screen);
+    return result;
+}
 
+void UiScreen::WheelScroll(glm::vec2 pointer, const ImGuiIO& io, glm::vec2 screen) {
+    if (ObjectNode* panel = ScrollPanelAt(pointer))
+        Scroll(panel, glm::vec2(-io.MouseWheelH, -io.MouseWheel) * (90.0f * UiScale(screen)), screen);
+}
+
+bool UiScreen::PressAt(glm::vec2 pointer) {
+    showFocus_ = false;
+    const Hit* hit = TopmostAt(pointer);
+    if (!hit) {
+        ChangeFocus(nullptr);
+        return false;
+    }
+    // A press on a panel is kept too: it can still scroll it (a list dragged between its entries).
+    pressed_ = hit->node;
+    pressAt_ = lastPointer_ = pointer;
+    dragScrolling_ = false;
+    if (!IsFocusable(hit->node)) {
+        ChangeFocus(nullptr);
+        return true;
+    }
+    if (hit->node != focus_) ChangeFocus(hit->node);
+    if (pressed_->widget->type == WidgetType::Slider) SetSlider(pressed_, pointer.x);
+    return true;
+}
+
+void UiScreen::DragTo(glm::vec2 pointer, glm::vec2 screen) {
+    if (pressed_->widget->type == WidgetType::Slider) {
+        SetSlider(pressed_, pointer.x);
+    } else if (ObjectNode* panel = ScrollPanelAt(pressAt_)) {
+        if (!dragScrolling_ && glm::length(pointer - pressAt_) > kDragStartPixels * UiScale(screen))
+            dragScrolling_ = true;
+        if (dragScrolling_) Scroll(panel, lastPointer_ - pointer, screen);
+    }
+    lastPointer_ = pointer;
+}
+
+bool UiScreen::ReleaseAt(glm::vec2 pointer) {
+    ObjectNode* released = pressed_;
+    pressed_ = nullptr;
+    const Hit* hit = HitOf(released);
+    if (dragScrolling_ || !hit || !hit->rect.Contains(pointer) ||
+        released->widget->type != WidgetType::Button || !IsFocusable(released)) {
+        return false;
+    }
+    released->widget->onClick.Invoke();
+    return true;
+}
+
+void UiScreen::ApplyCommands(const Scene& scene, const UiCommands& commands, glm::vec2 screen) {
     if (commands.step != 0) {
         showFocus_ = true;
         ChangeFocus(StepFocus(focusable_, focus_, commands.step));
@@ -225,16 +239,15 @@ UiScreen::Pointer UiScreen::Interact(Scene* scene, glm::vec2 screen, const UiCom
     }
     if (commands.activate && focus_ && focus_->widget->type == WidgetType::Button) {
         focus_->widget->onClick.Invoke();
-        return result;
+        return;
     }
     if (commands.activate && editingText()) {
         // Enter ends typing and moves on, as in a form.
         ChangeFocus(StepFocus(focusable_, focus_, 1));
     }
     if (commands.cancel) {
-        if (ObjectNode* cancel = FindCancelButton(*scene)) cancel->widget->onClick.Invoke();
+        if (ObjectNode* cancel = FindCancelButton(scene)) cancel->widget->onClick.Invoke();
     }
-    return result;
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------------

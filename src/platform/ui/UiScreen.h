@@ -51,6 +51,13 @@ class UiScreen {
     void SetSlider(ObjectNode* node, float x);
     void ChangeFocus(ObjectNode* node);
 
+    // The steps of Interact(): each pointer phase, then the keyboard's and gamepad's commands.
+    void WheelScroll(glm::vec2 pointer, const ImGuiIO& io, glm::vec2 screen);
+    bool PressAt(glm::vec2 pointer);  ///< false: no widget took the press, it goes to the 3D view
+    void DragTo(glm::vec2 pointer, glm::vec2 screen);
+    bool ReleaseAt(glm::vec2 pointer);  ///< true: a button was clicked (nothing else acts this frame)
+    void ApplyCommands(const Scene& scene, const UiCommands& commands, glm::vec2 screen);
+
     void DrawInput(const Hit& hit, const UiFonts& fonts, float scale);
 
     TextureCache& textures_;

@@ -58,89 +58,105 @@ void WidgetPainter::Text(const UiWidget& w, const ScreenRect& r, const char* tex
 }
 
 void WidgetPainter::Widget(const UiWidget& w, const ScreenRect& r, WidgetState state) {
-    const bool enabled = w.interactable;
-    const float rounding = std::min(14.0f * scale_, r.size().y * 0.3f);
-    const bool hovered = enabled && state.hovered;
-    const bool focused = state.focused;
+    state.hovered = state.hovered && w.interactable;
     switch (w.type) {
         case WidgetType::Panel:
-            if (w.color.a > 0.0f) {
-                // A backdrop filling the screen keeps square corners; a panel on it is rounded.
-                const float round = FillsScreen(r, screen_) ? 0.0f : 18.0f * scale_;
-                list_.AddRectFilled(V(r.min), V(r.max), Color(w.color), round);
-                if (round > 0.0f)
-                    list_.AddRect(V(r.min), V(r.max), IM_COL32(255, 255, 255, 22), round, 0,
-                                  std::max(1.0f, 2.0f * scale_));
-            }
+            Panel(w, r);
             break;
         case WidgetType::Label:
             Text(w, r, w.text.c_str(), Color(w.textColor), true);
             break;
-        case WidgetType::Button: {
-            const bool down = state.pressed && hovered;
-            glm::vec4 face = enabled ? w.color
-                                     : glm::vec4(glm::vec3(glm::dot(glm::vec3(w.color), glm::vec3(0.33f))),
-                                                 w.color.a * 0.55f);
-            if (hovered) face = Lighter(face, 0.12f);
-            if (down) face = Darker(face, 0.18f);
-            const float lift = down ? 1.0f * scale_ : 4.0f * scale_;
-            list_.AddRectFilled(ImVec2(r.min.x, r.min.y + lift), ImVec2(r.max.x, r.max.y + lift),
-                                Color(Darker(face, 0.45f), 0.9f), rounding);
-            const ImVec2 min(r.min.x, r.min.y + (down ? 3.0f * scale_ : 0.0f)),
-                max(r.max.x, r.max.y + (down ? 3.0f * scale_ : 0.0f));
-            list_.AddRectFilled(min, max, Color(face), rounding);
-            list_.AddRectFilled(ImVec2(min.x + rounding * 0.5f, min.y + 3.0f * scale_),
-                                ImVec2(max.x - rounding * 0.5f, min.y + (max.y - min.y) * 0.42f),
-                                Color(glm::vec4(1.0f), 0.08f * face.a), rounding * 0.7f);
-            if (focused)
-                list_.AddRect(ImVec2(min.x - 4 * scale_, min.y - 4 * scale_),
-                              ImVec2(max.x + 4 * scale_, max.y + 4 * scale_), IM_COL32(255, 214, 64, 255),
-                              rounding + 4 * scale_, 0, 4.0f * scale_);
-            ScreenRect textRect{{min.x, min.y}, {max.x, max.y}};
-            Text(w, textRect, w.text.c_str(), Color(w.textColor, enabled ? 1.0f : 0.6f), true);
+        case WidgetType::Button:
+            Button(w, r, state);
             break;
-        }
         case WidgetType::Input: {
-            InputFrame(w, r, focused);
+            InputFrame(w, r, state.focused);
             const bool empty = w.text.empty();
             Text(w, r, empty ? w.placeholder.c_str() : w.text.c_str(),
                  Color(w.textColor, empty ? 0.45f : 1.0f), false);
             break;
         }
-        case WidgetType::Slider: {
-            const float t = w.maxValue > w.minValue
-                                ? std::clamp((w.value - w.minValue) / (w.maxValue - w.minValue), 0.0f, 1.0f)
-                                : 0.0f;
-            const float cy = (r.min.y + r.max.y) * 0.5f, thick = std::max(4.0f, r.size().y * 0.22f);
-            const float knobX = r.min.x + t * r.size().x;
-            list_.AddRectFilled(ImVec2(r.min.x, cy - thick * 0.5f), ImVec2(r.max.x, cy + thick * 0.5f),
-                                IM_COL32(0, 0, 0, 90), thick * 0.5f);
-            list_.AddRectFilled(ImVec2(r.min.x, cy - thick * 0.5f), ImVec2(knobX, cy + thick * 0.5f),
-                                Color(w.color), thick * 0.5f);
-            const float knob = std::max(thick * 1.3f, r.size().y * 0.42f);
-            list_.AddCircleFilled(ImVec2(knobX, cy + 2.0f * scale_), knob, IM_COL32(0, 0, 0, 70));
-            list_.AddCircleFilled(ImVec2(knobX, cy), knob,
-                                  hovered ? IM_COL32(255, 255, 255, 255) : IM_COL32(236, 238, 242, 255));
-            if (focused)
-                list_.AddCircle(ImVec2(knobX, cy), knob + 4 * scale_, IM_COL32(255, 214, 64, 255), 0,
-                                4.0f * scale_);
+        case WidgetType::Slider:
+            Slider(w, r, state);
             break;
-        }
-        case WidgetType::Image: {
-            const GLuint texture = w.image.empty() ? 0 : textures_.Get(w.image);
-            if (texture) {
-                list_.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)), V(r.min),
-                                      V(r.max), ImVec2(0, 0), ImVec2(1, 1), Color(w.color), rounding * 0.5f);
-            } else if (w.color.a > 0.0f) {
-                list_.AddRectFilled(V(r.min), V(r.max), Color(w.color), rounding * 0.5f);
-            }
-            Text(w, r, w.text.c_str(), Color(w.textColor), true);
+        case WidgetType::Image:
+            Image(w, r);
             break;
-        }
         case WidgetType::Gauge:
             Gauge(w, r);
             break;
     }
+}
+
+float WidgetPainter::Rounding(const ScreenRect& r) const {
+    return std::min(14.0f * scale_, r.size().y * 0.3f);
+}
+
+void WidgetPainter::Panel(const UiWidget& w, const ScreenRect& r) {
+    if (w.color.a <= 0.0f) return;
+    // A backdrop filling the screen keeps square corners; a panel on it is rounded.
+    const float round = FillsScreen(r, screen_) ? 0.0f : 18.0f * scale_;
+    list_.AddRectFilled(V(r.min), V(r.max), Color(w.color), round);
+    if (round > 0.0f)
+        list_.AddRect(V(r.min), V(r.max), IM_COL32(255, 255, 255, 22), round, 0,
+                      std::max(1.0f, 2.0f * scale_));
+}
+
+/// Raised on a darker edge, lit when hovered, pressed in when held, greyed when it cannot be used.
+void WidgetPainter::Button(const UiWidget& w, const ScreenRect& r, WidgetState state) {
+    const bool enabled = w.interactable;
+    const float rounding = Rounding(r);
+    const bool down = state.pressed && state.hovered;
+    glm::vec4 face =
+        enabled ? w.color
+                : glm::vec4(glm::vec3(glm::dot(glm::vec3(w.color), glm::vec3(0.33f))), w.color.a * 0.55f);
+    if (state.hovered) face = Lighter(face, 0.12f);
+    if (down) face = Darker(face, 0.18f);
+    const float lift = down ? 1.0f * scale_ : 4.0f * scale_;
+    list_.AddRectFilled(ImVec2(r.min.x, r.min.y + lift), ImVec2(r.max.x, r.max.y + lift),
+                        Color(Darker(face, 0.45f), 0.9f), rounding);
+    const ImVec2 min(r.min.x, r.min.y + (down ? 3.0f * scale_ : 0.0f)),
+        max(r.max.x, r.max.y + (down ? 3.0f * scale_ : 0.0f));
+    list_.AddRectFilled(min, max, Color(face), rounding);
+    list_.AddRectFilled(ImVec2(min.x + rounding * 0.5f, min.y + 3.0f * scale_),
+                        ImVec2(max.x - rounding * 0.5f, min.y + (max.y - min.y) * 0.42f),
+                        Color(glm::vec4(1.0f), 0.08f * face.a), rounding * 0.7f);
+    if (state.focused)
+        list_.AddRect(ImVec2(min.x - 4 * scale_, min.y - 4 * scale_),
+                      ImVec2(max.x + 4 * scale_, max.y + 4 * scale_), IM_COL32(255, 214, 64, 255),
+                      rounding + 4 * scale_, 0, 4.0f * scale_);
+    ScreenRect textRect{{min.x, min.y}, {max.x, max.y}};
+    Text(w, textRect, w.text.c_str(), Color(w.textColor, enabled ? 1.0f : 0.6f), true);
+}
+
+void WidgetPainter::Slider(const UiWidget& w, const ScreenRect& r, WidgetState state) {
+    const float t = w.maxValue > w.minValue
+                        ? std::clamp((w.value - w.minValue) / (w.maxValue - w.minValue), 0.0f, 1.0f)
+                        : 0.0f;
+    const float cy = (r.min.y + r.max.y) * 0.5f, thick = std::max(4.0f, r.size().y * 0.22f);
+    const float knobX = r.min.x + t * r.size().x;
+    list_.AddRectFilled(ImVec2(r.min.x, cy - thick * 0.5f), ImVec2(r.max.x, cy + thick * 0.5f),
+                        IM_COL32(0, 0, 0, 90), thick * 0.5f);
+    list_.AddRectFilled(ImVec2(r.min.x, cy - thick * 0.5f), ImVec2(knobX, cy + thick * 0.5f), Color(w.color),
+                        thick * 0.5f);
+    const float knob = std::max(thick * 1.3f, r.size().y * 0.42f);
+    list_.AddCircleFilled(ImVec2(knobX, cy + 2.0f * scale_), knob, IM_COL32(0, 0, 0, 70));
+    list_.AddCircleFilled(ImVec2(knobX, cy), knob,
+                          state.hovered ? IM_COL32(255, 255, 255, 255) : IM_COL32(236, 238, 242, 255));
+    if (state.focused)
+        list_.AddCircle(ImVec2(knobX, cy), knob + 4 * scale_, IM_COL32(255, 214, 64, 255), 0, 4.0f * scale_);
+}
+
+void WidgetPainter::Image(const UiWidget& w, const ScreenRect& r) {
+    const float rounding = Rounding(r) * 0.5f;
+    const GLuint texture = w.image.empty() ? 0 : textures_.Get(w.image);
+    if (texture) {
+        list_.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)), V(r.min),
+                              V(r.max), ImVec2(0, 0), ImVec2(1, 1), Color(w.color), rounding);
+    } else if (w.color.a > 0.0f) {
+        list_.AddRectFilled(V(r.min), V(r.max), Color(w.color), rounding);
+    }
+    Text(w, r, w.text.c_str(), Color(w.textColor), true);
 }
 
 /// A speedometer dial: a 270° arc from the lower left, ticks and numbers, the needle, and the gauge's
@@ -198,7 +214,7 @@ void WidgetPainter::Gauge(const UiWidget& w, const ScreenRect& r) {
 }
 
 void WidgetPainter::InputFrame(const UiWidget& w, const ScreenRect& r, bool focused) {
-    const float rounding = std::min(14.0f * scale_, r.size().y * 0.3f) * 0.6f;
+    const float rounding = Rounding(r) * 0.6f;
     list_.AddRectFilled(V(r.min), V(r.max), Color(w.color), rounding);
     list_.AddRect(V(r.min), V(r.max), focused ? IM_COL32(255, 214, 64, 255) : IM_COL32(0, 0, 0, 60), rounding,
                   0, (focused ? 4.0f : 2.0f) * scale_);

@@ -31,6 +31,11 @@ class WidgetPainter {
     void InputFrame(const UiWidget& w, const ScreenRect& r, bool focused);
 
   private:
+    float Rounding(const ScreenRect& r) const;  ///< corner radius of a control of that size
+    void Panel(const UiWidget& w, const ScreenRect& r);
+    void Button(const UiWidget& w, const ScreenRect& r, WidgetState state);
+    void Slider(const UiWidget& w, const ScreenRect& r, WidgetState state);
+    void Image(const UiWidget& w, const ScreenRect& r);
     void Gauge(const UiWidget& w, const ScreenRect& r);
 
     ImDrawList& list_;

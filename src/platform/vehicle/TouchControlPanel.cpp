@@ -40,6 +40,23 @@ std::array<SceneObject*, kCount> ControlsOf(TouchControlPanel& p) {
             &p.handbrake, &p.boost,      &p.wheelBoost, &p.gear,  &p.joystick};
 }
 
+/// Where a finger (or the pressed mouse) is on a shown control, if anywhere.
+bool Touching(const SceneObject& control, const InputState& in, ScreenRect* rect, glm::vec2* point) {
+    if (!control || !control.activeInHierarchy() || !control.node()->widget) return false;
+    *rect = WidgetRect(control.node(), in.screen);
+    for (int i = 0; i < in.touchCount; ++i) {
+        if (rect->Contains(in.touches[i].position)) {
+            *point = in.touches[i].position;
+            return true;
+        }
+    }
+    if (in.mouseDown && rect->Contains(in.mouse)) {
+        *point = in.mouse;
+        return true;
+    }
+    return false;
+}
+
 constexpr float kPi = 3.14159265f;
 constexpr float kGravity = 9.81f;
 
@@ -91,21 +108,8 @@ void TouchControlPanel::Update() {
     const InputState& in = CurrentInput();
     const bool shown = alwaysShown || in.touchScreen;
     if (SteeringMode() != shownMode_ || shown != shown_) ShowMode(SteeringMode(), shown);
-    // Where a finger (or the pressed mouse) is on a shown control, if anywhere.
-    auto touching = [&](const SceneObject& control, ScreenRect* rect, glm::vec2* point) {
-        if (!control || !control.activeInHierarchy() || !control.node()->widget) return false;
-        *rect = WidgetRect(control.node(), in.screen);
-        for (int i = 0; i < in.touchCount; ++i) {
-            if (rect->Contains(in.touches[i].position)) {
-                *point = in.touches[i].position;
-                return true;
-            }
-        }
-        if (in.mouseDown && rect->Contains(in.mouse)) {
-            *point = in.mouse;
-            return true;
-        }
-        return false;
+    const auto touching = [&in](const SceneObject& control, ScreenRect* rect, glm::vec2* point) {
+        return Touching(control, in, rect, point);
     };
     DriverInput touch;
     ScreenRect r;

@@ -107,6 +107,7 @@ void VehicleBody::Drive(btScalar step, btScalar forwardSpeed) {
         else
             drive = throttle;
     }
+    braking_ = brake > 0.05f;
     if (drive < 0.0f) {
         gear_ = -1;
     } else if (drive > 0.0f || gear_ >= 1) {

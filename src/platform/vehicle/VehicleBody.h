@@ -54,6 +54,11 @@ class VehicleBody : public BodyAction {
     /// Signed: below 0 when rolling backwards.
     float speedKmh() const { return static_cast<float>(vehicle_.getCurrentSpeedKmHour()); }
     int gear() const { return gear_; }
+    /// The brakes were applied in the last sub-step: the pedal, or the throttle against the roll
+    /// (not the hold at rest, nor the handbrake).
+    bool braking() const { return braking_; }
+    /// In reverse gear: from the first reverse drive until the throttle drives forward again.
+    bool reversing() const { return gear_ < 0; }
     /// Sets the car moving straight ahead at `kmh` (the test area's launcher).
     void Launch(float kmh);
 
@@ -75,6 +80,7 @@ class VehicleBody : public BodyAction {
     DriverInput input_;
     float steer_ = 0.0f;
     int gear_ = 1;
+    bool braking_ = false;
     float shiftLeft_ = 0.0f;
 };
 

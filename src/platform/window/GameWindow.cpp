@@ -77,10 +77,12 @@ bool GameWindow::Open(glm::ivec2 size, const Runtime::Paths& paths, std::string*
     ImGui_ImplOpenGL3_Init("#version 300 es");
     imgui_ = true;
 
+    const auto report = [](std::string_view line) {
+        SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
+    };
     textures_ = std::make_unique<TextureCache>(
-        std::vector{paths.generated / "textures", paths.assets / "textures"},
-        [](std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); });
-    renderer_ = std::make_unique<SceneRenderer>(*textures_);
+        std::vector{paths.generated / "textures", paths.assets / "textures"}, report);
+    renderer_ = std::make_unique<SceneRenderer>(*textures_, paths.assets / "models", report);
     if (!renderer_->Init(error)) {
         *error = "citydrive: the renderer did not start: " + *error;
         return false;

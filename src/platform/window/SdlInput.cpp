@@ -81,79 +81,25 @@ void SdlInput::RemoveTouch(SDL_FingerID id) {
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
-    const glm::vec2 screen = CurrentInput().screen;
     switch (e.type) {
         case SDL_KEYDOWN:
-            switch (e.key.keysym.sym) {
-                case SDLK_TAB:
-                    commands_.step += (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1;
-                    break;
-                case SDLK_RETURN:
-                case SDLK_KP_ENTER:
-                    commands_.activate = commands_.activate || !e.key.repeat;
-                    break;
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    commands_.cancel = commands_.cancel || !e.key.repeat;
-                    break;
-                case SDLK_LEFT:
-                    commands_.adjust -= 1;
-                    break;
-                case SDLK_RIGHT:
-                    commands_.adjust += 1;
-                    break;
-                default:
-                    break;
-            }
+            KeyCommand(e.key);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    commands_.step += 1;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    commands_.step -= 1;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    commands_.adjust -= 1;
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    commands_.adjust += 1;
-                    break;
-                case SDL_CONTROLLER_BUTTON_A:
-                    commands_.activate = true;
-                    break;
-                case SDL_CONTROLLER_BUTTON_B:
-                case SDL_CONTROLLER_BUTTON_START:
-                    commands_.cancel = true;
-                    break;
-                default:
-                    break;
-            }
+            PadCommand(e.cbutton.button);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            // A gamepad script's virtual pad takes over from a real one, so that the script plays alone.
-            if (controller_ && SDL_JoystickIsVirtual(e.cdevice.which)) {
-                SDL_GameControllerClose(controller_);
-                controller_ = nullptr;
-            }
-            OpenController(e.cdevice.which);
+            ControllerAdded(e.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (controller_ &&
-                SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == e.cdevice.which) {
-                SDL_GameControllerClose(controller_);
-                controller_ = nullptr;
-                for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
-                    OpenController(i);
-            }
+            ControllerRemoved(e.cdevice.which);
             break;
         case SDL_FINGERDOWN:
             CurrentInput().touchScreen = true;
-            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen);
+            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * CurrentInput().screen);
             break;
         case SDL_FINGERMOTION:
-            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen);
+            SetTouch(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * CurrentInput().screen);
             break;
         case SDL_FINGERUP:
             RemoveTouch(e.tfinger.fingerId);
@@ -161,6 +107,74 @@ void SdlInput::Handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlInput::KeyCommand(const SDL_KeyboardEvent& key) {
+    switch (key.keysym.sym) {
+        case SDLK_TAB:
+            commands_.step += (key.keysym.mod & KMOD_SHIFT) ? -1 : 1;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            commands_.activate = commands_.activate || !key.repeat;
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            commands_.cancel = commands_.cancel || !key.repeat;
+            break;
+        case SDLK_LEFT:
+            commands_.adjust -= 1;
+            break;
+        case SDLK_RIGHT:
+            commands_.adjust += 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::PadCommand(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            commands_.step += 1;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            commands_.step -= 1;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            commands_.adjust -= 1;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            commands_.adjust += 1;
+            break;
+        case SDL_CONTROLLER_BUTTON_A:
+            commands_.activate = true;
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
+            commands_.cancel = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::ControllerAdded(Sint32 index) {
+    // A gamepad script's virtual pad takes over from a real one, so that the script plays alone.
+    if (controller_ && SDL_JoystickIsVirtual(index)) {
+        SDL_GameControllerClose(controller_);
+        controller_ = nullptr;
+    }
+    OpenController(index);
+}
+
+void SdlInput::ControllerRemoved(SDL_JoystickID instance) {
+    if (!controller_ || SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != instance)
+        return;
+    SDL_GameControllerClose(controller_);
+    controller_ = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
+        OpenController(i);
 }
 
 void SdlInput::EndFrame(SDL_Window* window, bool typing) {

@@ -29,6 +29,10 @@ class SdlInput {
 
   private:
     void OpenController(int index);
+    void KeyCommand(const SDL_KeyboardEvent& key);  ///< the interface's navigation keys
+    void PadCommand(Uint8 button);                  ///< the interface's gamepad buttons
+    void ControllerAdded(Sint32 index);
+    void ControllerRemoved(SDL_JoystickID instance);
     void SetTouch(SDL_FingerID id, glm::vec2 position);
     void RemoveTouch(SDL_FingerID id);
 

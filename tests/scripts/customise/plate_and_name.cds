@@ -1,5 +1,5 @@
 # The plate and the driver name: typed, confirmed (saved exactly as typed, the main menu reloaded),
-# then shown on their labels at every later start, after a restart too.
+# then shown on their labels and on the cars' plates at every later start, after a restart too.
 set int ilkacilis 1
 set int ilkekran 1
 start
@@ -18,6 +18,7 @@ expect scene AnaMenu
 expect text plaka "06 ÇĞ \"Ş\""
 expect label @Surucu//Plaka.PlakaGoster "06 ÇĞ \"Ş\""
 expect label @Surucu//Plaka.PlakaGoster2 "06 ÇĞ \"Ş\""
+expect label @Garaj/DonerTabla/Arabalar/ArabaGolf1/{PlakaOn,PlakaArka} "06 ÇĞ \"Ş\""
 # Nothing trims it: spaces at the ends stay.
 type @Surucu//Plaka.PlakaVarible " 34 İı "
 press @Surucu//Plaka.PlakaOnayla
@@ -37,6 +38,7 @@ restart
 scene AnaMenu
 expect label @Surucu//Plaka.PlakaGoster " 34 İı "
 expect label @Surucu//Plaka.PlakaGoster2 " 34 İı "
+expect label @Garaj/DonerTabla/Arabalar/ArabaGolf1/{PlakaOn,PlakaArka} " 34 İı "
 expect label @Surucu//Isim.IsimGoster "Şule Öğüt"
 
 # An empty name is saved as it is: the label is empty after the reload.
@@ -44,3 +46,10 @@ type @Surucu//Isim.IsimVarible ""
 press @Surucu//Isim.IsimOnayla
 expect text oyuncuadi ""
 expect label @Surucu//Isim.IsimGoster ""
+
+# The driven car carries the saved plate front and rear, whichever car is chosen.
+set int GOLF22Sec 1
+scene Sehir
+expect label @Araba/ArabaGolf2offroad/{PlakaOn,PlakaArka} " 34 İı "
+scene TestAlani
+expect label @Arabalar/ArabaGolf22/{PlakaOn,PlakaArka} " 34 İı "

@@ -6,6 +6,7 @@
 #include "core/Ui.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldValues.h"
+#include "engine/ModelMeshes.h"
 #include "support/EngineFixture.h"
 
 namespace cd::test {
@@ -88,6 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"modal mark on a button",
                  R"({"objects": [{"name": "B", "ui": {"type": "button", "modal": true}}]})",
                  "object \"B\", field \"ui.modal\": only a panel can be modal"},
+        BadScene{"model name with a path",
+                 R"({"objects": [{"name": "A", "mesh": {"model": "../Araba1", "node": "Govde"}}]})",
+                 "object \"A\", field \"mesh.model\": a model or node name is letters, digits"},
+        BadScene{"model without its node", R"({"objects": [{"name": "A", "mesh": {"model": "Araba1"}}]})",
+                 "object \"A\", field \"mesh.node\": a model mesh names both its model and its node"},
+        BadScene{
+            "label field on a plain mesh",
+            R"({"objects": [{"name": "M", "mesh": {"shape": "box"}}, {"name": "D", "components": [{"class": "VehicleDashboard", "fields": {"speedLabel": "M"}}]}]})",
+            "\"M\" has no label, input field or text surface"},
         BadScene{
             "prefab containing itself",
             R"({"prefabs": {"Loop": {"name": "L", "children": [{"prefab": "Loop"}]}}, "objects": [{"prefab": "Loop", "name": "X"}]})",
@@ -160,6 +170,26 @@ TEST_F(SceneLoaderTest, BuildsHierarchyTransformsPartsAndFields) {
     EXPECT_NEAR(p.z, 3.0f, 1e-5);
     EXPECT_TRUE(wheel.activeSelf()) << "the probe's Start activated it";
     EXPECT_EQ(SceneObject(s.FindPath("Label")).label().text(), "Süre");
+}
+
+TEST_F(SceneLoaderTest, ModelMeshesShareTheirNumberAndATextSurfaceIsALabel) {
+    Scene& s = Load(R"({"objects": [
+        {"name": "Front", "mesh": {"model": "Araba1", "node": "Plaka", "text": "34 CD 34"}},
+        {"name": "Rear", "mesh": {"model": "Araba1", "node": "Plaka", "text": ""}},
+        {"name": "Body", "mesh": {"model": "Araba1", "node": "Govde"}},
+        {"name": "Dash", "components": [{"class": "VehicleDashboard", "fields": {"speedLabel": "Rear"}}]}
+      ]})");
+    const MeshPart& front = *s.FindPath("Front")->mesh;
+    EXPECT_GE(front.model, 0);
+    EXPECT_EQ(front.model, s.FindPath("Rear")->mesh->model) << "one number for one model's node";
+    EXPECT_NE(front.model, s.FindPath("Body")->mesh->model);
+    EXPECT_EQ(ModelMeshNameOf(front.model).node, "Plaka");
+    const TextLabel plate = SceneObject(s.FindPath("Front")).label();
+    ASSERT_TRUE(plate.IsSet());
+    EXPECT_EQ(plate.text(), "34 CD 34");
+    plate.SetText("06 ÇĞŞ 1\"");
+    EXPECT_EQ(front.text, "06 ÇĞŞ 1\"");
+    EXPECT_FALSE(SceneObject(s.FindPath("Body")).label().IsSet()) << "a mesh without text is no label";
 }
 
 TEST_F(SceneLoaderTest, PrefabInstancesTakeOverridesAndRepeatsNumberTheirCopies) {

@@ -164,7 +164,8 @@ TEST_F(CameraChoiceTest, MapMarksAreDrawnOnlyByTheCamerasThatShowTheirLayer) {
     };
     for (const Case& c : {Case{"driving view", 0u, 1u}, Case{"minimap", kMinimapLayer, 2u},
                           Case{"both maps", kMinimapLayer | kBigMapLayer, 3u}}) {
-        batches.Build(gather.meshes(), Frustum(view.viewProjection), view.position, 1000.0f, c.layers);
+        batches.Build(gather.meshes(), Frustum(view.viewProjection), view.position, 1000.0f, kMeshShapeCount,
+                      c.layers);
         EXPECT_EQ(batches.instances().size(), c.drawn) << c.camera;
     }
 }

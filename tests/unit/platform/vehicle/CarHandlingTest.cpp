@@ -7,6 +7,7 @@
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
 #include "core/SceneObject.h"
+#include "core/Vehicle.h"
 #include "engine/Runtime.h"
 #include "platform/physics/BulletPhysics.h"
 #include "platform/vehicle/VehicleSystem.h"
@@ -91,6 +92,31 @@ TEST_P(CarHandlingTest, PassesTwoHundredAndStaysUprightBrakesAndReverses) {
     EXPECT_LT(area.Kmh(), 1.0f) << "the brakes stop it";
     area.Drive(-1, 0, 0, 0, 3);
     EXPECT_LT(area.ForwardKmh(), -10.0f) << "from rest, the brake-and-reverse pedal reverses";
+}
+
+/// The lamps' reading of the car: braking, reversing.
+std::pair<bool, bool> Lamps(const TestArea& area) {
+    const VehicleLightState s = VehicleLights(area.car_);
+    return {s.braking, s.reversing};
+}
+
+TEST_P(CarHandlingTest, TheLampsReadingFollowsTheBrakesAndTheReverseGear) {
+    TestArea area(GetParam());
+    const std::pair<bool, bool> kOff{false, false}, kBraking{true, false}, kReversing{false, true};
+    area.Drive(1, 0, 0, 0, 3);
+    EXPECT_EQ(Lamps(area), kOff) << "driving forward";
+    area.Drive(1, 0, 0, 1, 0.2f);
+    EXPECT_EQ(Lamps(area), kOff) << "the handbrake is not the brake";
+    area.Drive(-1, 0, 0, 0, 0.2f);
+    EXPECT_EQ(Lamps(area), kBraking) << "the reverse pedal brakes a car rolling forward";
+    area.Drive(0, 0, 1, 0, 6);
+    EXPECT_EQ(Lamps(area), kBraking) << "the brake pedal held";
+    area.Drive(-1, 0, 0, 0, 2);
+    EXPECT_EQ(Lamps(area), kReversing) << "from rest, the reverse pedal reverses";
+    area.Drive(0, 0, 0, 0, 0.1f);
+    EXPECT_EQ(Lamps(area), kReversing) << "coasting in reverse gear";
+    const VehicleLightState none = VehicleLights(SceneObject());
+    EXPECT_FALSE(none.braking || none.reversing) << "no car, no lamps";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, CarHandlingTest, ::testing::ValuesIn(keys::kCarNumbers));
