@@ -23,6 +23,7 @@ packages=(
   xdg-utils
   python3
   cppcheck clang-tidy
+  clang libclang-rt-dev llvm
   librsvg2-bin desktop-file-utils appstream
   pmccabe
 )

@@ -6,7 +6,9 @@
 // "loop": bool}. Sine and square sweep their pitch from `from` to `to`; noise sweeps the cut-off of the
 // filter that shapes it, which is what makes a thud out of a hiss. One-shots get a short attack and a
 // decay that reaches silence on the last sample, so nothing clicks; a loop has neither, and its pitch
-// is rounded to whole cycles so that its end meets its start.
+// is rounded to whole cycles so that its end meets its start. A tune: "notes" lists pitches in Hz (0 a
+// rest) that share the duration equally, each a one-shot of its own, so a looped tune meets its start.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +29,7 @@ struct Recipe {
     std::string wave;
     double from = 440, to = 440, duration = 0.2, volume = 0.5;
     bool loop = false;
+    std::vector<double> notes;  ///< a tune: its pitches, 0 a rest
 };
 
 /// A square wave built from its odd harmonics below 8 kHz: as bright as a square, without the
@@ -84,6 +87,21 @@ std::vector<int16_t> Synthesize(const Recipe& r) {
     return samples;
 }
 
+std::vector<int16_t> Tune(const Recipe& r) {
+    std::vector<int16_t> samples;
+    Recipe note = r;
+    note.notes.clear();
+    note.loop = false;
+    note.duration = r.duration / static_cast<double>(r.notes.size());
+    for (double hz : r.notes) {
+        note.from = note.to = hz > 0 ? hz : 1.0;
+        std::vector<int16_t> part = Synthesize(note);
+        if (hz <= 0) part.assign(part.size(), 0);
+        samples.insert(samples.end(), part.begin(), part.end());
+    }
+    return samples;
+}
+
 void Put32(std::ofstream& out, uint32_t v) {
     const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
     out.write(b, 4);
@@ -128,6 +146,10 @@ bool Read(const nlohmann::json& clip, const std::string& name, Recipe* r, std::s
             r->volume = value.get<double>();
         else if (key == "loop" && value.is_boolean())
             r->loop = value.get<bool>();
+        else if (key == "notes" && value.is_array() && !value.empty() &&
+                 std::all_of(value.begin(), value.end(),
+                             [](const auto& n) { return n.is_number() && n >= 0; }))
+            r->notes = value.get<std::vector<double>>();
         else {
             *error = "clip \"" + name + "\": key \"" + key + "\" is unknown or has the wrong type";
             return false;
@@ -146,14 +168,15 @@ bool Read(const nlohmann::json& clip, const std::string& name, Recipe* r, std::s
 }  // namespace
 
 int main(int argc, char** argv) {
-    return cd::tools::GenerateCatalog(argc, argv, "citydrive_sound_generator", "clips",
-                                      [](const std::string& name, const nlohmann::json& clip,
-                                         const std::filesystem::path& outDir, std::string* error) {
-                                          Recipe recipe;
-                                          if (!Read(clip, name, &recipe, error)) return false;
-                                          const std::filesystem::path file = outDir / (name + ".wav");
-                                          if (WriteWav(file, Synthesize(recipe))) return true;
-                                          *error = file.string() + " cannot be written";
-                                          return false;
-                                      });
+    return cd::tools::GenerateCatalog(
+        argc, argv, "citydrive_sound_generator", "clips",
+        [](const std::string& name, const nlohmann::json& clip, const std::filesystem::path& outDir,
+           std::string* error) {
+            Recipe recipe;
+            if (!Read(clip, name, &recipe, error)) return false;
+            const std::filesystem::path file = outDir / (name + ".wav");
+            if (WriteWav(file, recipe.notes.empty() ? Synthesize(recipe) : Tune(recipe))) return true;
+            *error = file.string() + " cannot be written";
+            return false;
+        });
 }

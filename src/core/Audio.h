@@ -1,4 +1,5 @@
-// Sound: one-shot clips played on an object's audio player, under one global listener volume.
+// Sound: one-shot clips played on an object's audio player and the music, under one global listener
+// volume.
 #pragma once
 
 #include <string>
@@ -42,5 +43,9 @@ void SetListenerVolume(float volume);
 /// silences them whatever it is); it outlives scenes.
 float EffectsVolume();
 void SetEffectsVolume(float volume);
+
+/// The player's volume for the music, 0 to 1, likewise under the listener volume; it outlives scenes.
+float MusicVolume();
+void SetMusicVolume(float volume);
 
 }  // namespace cd

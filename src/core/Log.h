@@ -13,6 +13,10 @@ void Log(std::string_view line);
 /// a view of it, so per-frame labels format without allocating.
 std::string_view FormatFloat(float value, char (&buffer)[32]);
 
+/// A clock's remaining time as a player reads it: whole minutes and two-digit seconds ("1:51"),
+/// counted up to the next whole second so that it shows 0:00 only once the time is out.
+std::string_view FormatClock(float seconds, char (&buffer)[32]);
+
 /// A 32-bit integer as plain decimal digits with a leading minus when negative.
 std::string_view FormatInt(long long value, char (&buffer)[32]);
 

@@ -25,6 +25,7 @@ inline constexpr std::string_view FPSsayaci = "FPSsayaci";  ///< frame-rate coun
 
 // The player's preferences beyond the original settings (keys of this game's own; 0 = never chosen).
 inline constexpr std::string_view EfektSesiAzalt = "EfektSesiAzalt";  ///< percent below full sound, 0..100
+inline constexpr std::string_view MuzikSesiAzalt = "MuzikSesiAzalt";  ///< percent below full music, 0..100
 inline constexpr std::string_view HizBirimi = "HizBirimi";            ///< dashboard unit: 2 mph, else km/h
 inline constexpr std::string_view DokunmatikGoster =
     "DokunmatikGoster";  ///< 1 = touch controls on a desktop too

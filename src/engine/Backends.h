@@ -18,6 +18,8 @@ class AudioBackend {
     /// `volume` is the call's own; the backend applies the listener volume on top.
     virtual void PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) = 0;
     virtual void SetListenerVolume(float volume) = 0;
+    /// The music's volume, the listener volume already applied.
+    virtual void SetMusicVolume(float volume) = 0;
 };
 
 class PhysicsBackend {

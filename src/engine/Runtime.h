@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/DrivingKeys.h"
 #include "core/Scenes.h"
 #include "engine/AssetCatalog.h"
 #include "engine/Backends.h"
@@ -88,10 +89,14 @@ class Runtime {
     float timeScale = 1.0f;
     float listenerVolume = 1.0f;
     float effectsVolume = 1.0f;  ///< the player's sound setting, under the listener volume
+    float musicVolume = 1.0f;    ///< the player's music setting, under the listener volume
     int qualityLevel = 3;
     int targetFrameRate = 60;
     int steeringMode = 0;  ///< the vehicle package's steering mode: 0 buttons, 1 tilt, 2 wheel, 3 joystick
-    bool dashboardInMiles = false;  ///< the dashboard shows mph instead of km/h
+    bool dashboardInMiles = false;                              ///< the dashboard shows mph instead of km/h
+    DrivingBindings drivingBindings = kDefaultDrivingBindings;  ///< which key and pad control drives how
+    int captureMode = 0;  ///< a rebinding waits for: 0 nothing, 1 a key, 2 a gamepad control
+    int captured = 0;     ///< what it got (kCaptureWaiting, kCaptureCancelled or a code), until taken
     bool quitRequested = false;
 
     // ---- Log ----------------------------------------------------------------------------------------

@@ -36,7 +36,7 @@ void GorevScripti::Start() {
 void GorevScripti::Update() {
     // The label shows the value before this frame's subtraction.
     char buffer[32];
-    GorevSuresi.SetText(FormatFloat(timer, buffer));
+    GorevSuresi.SetText(FormatClock(timer, buffer));
     timer -= DeltaTime();
     // Exactly 0 is not yet out of time. Once out, the step repeats every frame for as long as the
     // clock runs; the scene stops it by hiding the object that holds it.

@@ -13,10 +13,18 @@ namespace {
 
 constexpr int32_t kMiles = 2;
 
-/// The sound volume in percent; the key holds how far below full it is, so that a store that never
-/// saw the setting plays at full volume.
-int VolumePercent() {
-    return 100 - std::clamp(SavedState::ReadInt(keys::EfektSesiAzalt), 0, 100);
+/// A volume in percent; its key holds how far below full it is, so that a store that never saw the
+/// setting plays at full volume.
+int VolumePercent(std::string_view key) {
+    return 100 - std::clamp(SavedState::ReadInt(key), 0, 100);
+}
+
+void ApplyVolume(std::string_view key) {
+    const float volume = static_cast<float>(VolumePercent(key)) / 100.0f;
+    if (key == keys::MuzikSesiAzalt)
+        SetMusicVolume(volume);
+    else
+        SetEffectsVolume(volume);
 }
 
 int SizePercent() {
@@ -37,6 +45,7 @@ void Mark(const SceneObject& on, const SceneObject& off) {
 
 void OyunTercihleri::Describe(ClassBuilder<OyunTercihleri>& c) {
     c.Field("SesYazisi", &OyunTercihleri::SesYazisi);
+    c.Field("MuzikYazisi", &OyunTercihleri::MuzikYazisi);
     c.Field("KmSecili", &OyunTercihleri::KmSecili);
     c.Field("MilSecili", &OyunTercihleri::MilSecili);
     c.Field("OtomatikSecili", &OyunTercihleri::OtomatikSecili);
@@ -44,6 +53,8 @@ void OyunTercihleri::Describe(ClassBuilder<OyunTercihleri>& c) {
     c.Field("BoyutYazisi", &OyunTercihleri::BoyutYazisi);
     c.Operation("SesiAzalt", &OyunTercihleri::SesiAzalt);
     c.Operation("SesiArtir", &OyunTercihleri::SesiArtir);
+    c.Operation("MuzigiAzalt", &OyunTercihleri::MuzigiAzalt);
+    c.Operation("MuzigiArtir", &OyunTercihleri::MuzigiArtir);
     c.Operation("Kilometre", &OyunTercihleri::Kilometre);
     c.Operation("Mil", &OyunTercihleri::Mil);
     c.Operation("DokunmatikOtomatik", &OyunTercihleri::DokunmatikOtomatik);
@@ -57,15 +68,15 @@ float OyunTercihleri::TouchScale() {
 }
 
 void OyunTercihleri::Create() {
-    SetEffectsVolume(static_cast<float>(VolumePercent()) / 100.0f);
+    ApplyVolume(keys::EfektSesiAzalt);
+    ApplyVolume(keys::MuzikSesiAzalt);
     SetDashboardInMiles(SavedState::ReadInt(keys::HizBirimi) == kMiles);
     Show();
 }
 
-void OyunTercihleri::StepVolume(int change) {
-    const int percent = std::clamp(VolumePercent() + change, 0, 100);
-    SavedState::WriteInt(keys::EfektSesiAzalt, 100 - percent);
-    SetEffectsVolume(static_cast<float>(percent) / 100.0f);
+void OyunTercihleri::StepVolume(std::string_view key, int change) {
+    SavedState::WriteInt(key, 100 - std::clamp(VolumePercent(key) + change, 0, 100));
+    ApplyVolume(key);
     Show();
 }
 
@@ -97,7 +108,8 @@ void OyunTercihleri::StepSize(int change) {
 }
 
 void OyunTercihleri::Show() {
-    SetPercentText(SesYazisi, VolumePercent());
+    SetPercentText(SesYazisi, VolumePercent(keys::EfektSesiAzalt));
+    SetPercentText(MuzikYazisi, VolumePercent(keys::MuzikSesiAzalt));
     SetPercentText(BoyutYazisi, SizePercent());
     if (DashboardInMiles())
         Mark(MilSecili, KmSecili);

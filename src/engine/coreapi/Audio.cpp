@@ -1,4 +1,4 @@
-// Clips, audio players, the listener volume and the player's effects volume of core/Audio.h.
+// Clips, audio players, the listener volume and the player's effects and music volumes of core/Audio.h.
 #include "core/Audio.h"
 
 #include <algorithm>
@@ -24,16 +24,34 @@ void AudioPlayer::PlayOneShot(SoundClip clip, float volume) const {
 float ListenerVolume() {
     return rt().listenerVolume;
 }
+namespace {
+
+/// The backend's two volumes: the sounds' and the music's, each under the listener volume.
+void ApplyVolumes() {
+    if (!rt().audio) return;
+    rt().audio->SetListenerVolume(rt().listenerVolume * rt().effectsVolume);
+    rt().audio->SetMusicVolume(rt().listenerVolume * rt().musicVolume);
+}
+
+}  // namespace
+
 void SetListenerVolume(float volume) {
     rt().listenerVolume = volume;
-    if (rt().audio) rt().audio->SetListenerVolume(volume * rt().effectsVolume);
+    ApplyVolumes();
 }
 float EffectsVolume() {
     return rt().effectsVolume;
 }
 void SetEffectsVolume(float volume) {
     rt().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (rt().audio) rt().audio->SetListenerVolume(rt().listenerVolume * rt().effectsVolume);
+    ApplyVolumes();
+}
+float MusicVolume() {
+    return rt().musicVolume;
+}
+void SetMusicVolume(float volume) {
+    rt().musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolumes();
 }
 
 }  // namespace cd

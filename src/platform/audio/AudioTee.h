@@ -17,6 +17,10 @@ class AudioTee : public AudioBackend {
         a_.SetListenerVolume(volume);
         b_.SetListenerVolume(volume);
     }
+    void SetMusicVolume(float volume) override {
+        a_.SetMusicVolume(volume);
+        b_.SetMusicVolume(volume);
+    }
 
   private:
     AudioBackend& a_;

@@ -38,6 +38,10 @@ MixerAudio::MixerAudio(std::function<void(std::string_view)> report) : report_(s
 MixerAudio::~MixerAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+    }
     for (auto& [name, chunk] : chunks_) {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -67,6 +71,26 @@ void MixerAudio::PlayOneShot(const ObjectNode& source, const ClipData& clip, flo
 
 void MixerAudio::SetListenerVolume(float volume) {
     if (open_) Mix_MasterVolume(MixerVolume(volume));
+}
+
+void MixerAudio::SetMusicVolume(float volume) {
+    if (open_) Mix_VolumeMusic(MixerVolume(volume));
+}
+
+void MixerAudio::PlayMusic(const ClipData& clip) {
+    if (!open_ || clip.name == musicName_) return;
+    Mix_Music* music = Mix_LoadMUS(clip.file.c_str());
+    if (!music) {
+        report_("music \"" + clip.name + "\" is silent: " + clip.file.string() + ": " + Mix_GetError());
+        return;
+    }
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+    }
+    music_ = music;
+    musicName_ = clip.name;
+    Mix_PlayMusic(music_, -1);
 }
 
 void MixerAudio::PlayLoop(const ClipData& clip, float volume) {

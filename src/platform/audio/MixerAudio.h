@@ -1,8 +1,11 @@
 // The game's sound on SDL2_mixer: one-shot clips on a pool of mixer channels, each at the volume of
 // its call times its audio player's, all under the global listener volume. The listener volume is the
 // mixer's master volume, so 0 silences what is already playing at once (the pause menu relies on it).
-// Clips load on their first play and stay loaded.
+// Clips load on their first play and stay loaded. The music streams on the mixer's music channel, whose
+// volume the master volume does not touch, so it follows the listener volume through its own.
 #pragma once
+
+#include <SDL_mixer.h>
 
 #include <functional>
 #include <map>
@@ -10,8 +13,6 @@
 #include <string_view>
 
 #include "engine/Backends.h"
-
-struct Mix_Chunk;
 
 namespace cd {
 
@@ -27,6 +28,11 @@ class MixerAudio : public AudioBackend {
 
     void PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) override;
     void SetListenerVolume(float volume) override;
+    void SetMusicVolume(float volume) override;
+
+    /// Starts `clip` as the music, repeating for as long as the game runs; the same clip again changes
+    /// nothing. The music has a volume of its own (SetMusicVolume), apart from the sounds'.
+    void PlayMusic(const ClipData& clip);
 
     /// Starts `clip` repeating on a channel of its own, at `volume`; the same clip again only changes
     /// the volume. For the car's engine.
@@ -40,6 +46,8 @@ class MixerAudio : public AudioBackend {
     bool open_ = false;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::map<std::string, int, std::less<>> loops_;  ///< clip name to its channel
+    Mix_Music* music_ = nullptr;
+    std::string musicName_;
 };
 
 /// The mixer's 0 to 128 for a volume of 0 to 1 (clamped).

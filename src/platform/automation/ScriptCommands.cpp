@@ -1,6 +1,7 @@
 #include "platform/automation/ScriptCommands.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/SavedState.h"
 #include "core/SceneObject.h"
@@ -10,12 +11,16 @@
 #include "platform/app/GameHost.h"
 #include "platform/automation/ScriptAdCommands.h"
 #include "platform/automation/ScriptArguments.h"
+#include "platform/input/DrivingBindings.h"
+#include "platform/input/InputState.h"
 
 namespace cd {
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+/// The longest run one line may ask for: about four and a half hours of 1/60 s frames.
+constexpr double kMostFrames = 1e6;
 
 void Start(ScriptSession& s, const ScriptLine&) {
     std::string error;
@@ -36,15 +41,15 @@ void LoadScene(ScriptSession& s, const ScriptLine& t) {
 
 void Frames(ScriptSession& s, const ScriptLine& t) {
     ScriptArguments args(s, t, 1);
-    const double n = args.Number();
-    const double dt = args.more() ? args.Number() : kFrame;
-    if (n < 0 || dt <= 0) throw ScriptError{"frames needs N >= 0 and DT > 0"};
+    const double n = args.Number(0, kMostFrames);
+    const double dt = args.more() ? args.Number(0, 1) : kFrame;
+    if (dt <= 0) throw ScriptError{"frames needs DT > 0"};
     s.RunFrames(static_cast<long long>(n), static_cast<float>(dt));
 }
 
 void Seconds(ScriptSession& s, const ScriptLine& t) {
     ScriptArguments args(s, t, 1);
-    s.RunFrames(std::llround(args.Number() * 60.0), kFrame);
+    s.RunFrames(std::llround(args.Number(0, kMostFrames / 60) * 60.0), kFrame);
 }
 
 struct BoundOperation {
@@ -82,7 +87,7 @@ void Press(ScriptSession& s, const ScriptLine& t) {
         ScriptArguments args(s, t, 2);
         // An integer argument may be written as a number (or a field that holds one).
         argument = op->argument == ArgumentKind::Int && !t[2].quoted
-                       ? std::to_string(std::llround(args.Number()))
+                       ? std::to_string(std::llround(args.Number(INT32_MIN, INT32_MAX)))
                        : args.Text();
     }
     op->call(*target, argument);
@@ -116,11 +121,47 @@ void Input(ScriptSession& s, const ScriptLine& t) {
     if (!s.host().running() || !s.host().runtime().vehicle)
         throw ScriptError{"this build has no vehicle package"};
     ScriptArguments args(s, t, 1);
-    const float throttle = static_cast<float>(args.Number());
-    const float steer = static_cast<float>(args.Number());
-    const float brake = static_cast<float>(args.Number());
-    const float handbrake = args.more() ? static_cast<float>(args.Number()) : 0.0f;
+    const float throttle = static_cast<float>(args.Number(-1, 1));
+    const float steer = static_cast<float>(args.Number(-1, 1));
+    const float brake = static_cast<float>(args.Number(-1, 1));
+    const float handbrake = args.more() ? static_cast<float>(args.Number(-1, 1)) : 0.0f;
     s.host().runtime().vehicle->SetDriverInput(throttle, steer, brake, handbrake);
+}
+
+/// The code named by the text at word 1, of the kind asked for.
+int NamedInput(ScriptSession& s, const ScriptLine& t, bool pad) {
+    ScriptArguments args(s, t, 1);
+    const std::string name = args.Text();
+    const int code = InputCodeByName(name);
+    if (pad ? !IsPadCode(code) : !IsKeyCode(code))
+        throw ScriptError{"no " + std::string(pad ? "gamepad control" : "key") + " \"" + name + "\""};
+    return code;
+}
+
+void Key(ScriptSession& s, const ScriptLine& t) {
+    const int code = NamedInput(s, t, false);
+    if (t[2].text != "down" && t[2].text != "up") throw ScriptError{"usage: key \"NAME\" down|up"};
+    const bool down = t[2].text == "down";
+    InputState& in = CurrentInput();
+    // As the window hands a pressed key to the controls settings when they wait for one.
+    if (down && !in.keys[static_cast<size_t>(code)] && OfferToCapture(code)) return;
+    in.keys[static_cast<size_t>(code)] = down;
+}
+
+void Pad(ScriptSession& s, const ScriptLine& t) {
+    const int code = NamedInput(s, t, true);
+    const double value = ScriptArguments(s, t, 2).Number();
+    if (value < 0 || value > 1) throw ScriptError{"a gamepad control is pushed from 0 to 1"};
+    InputState& in = CurrentInput();
+    in.gamepad = true;
+    const bool pushedOver = value > 0.68 && SlotValue(in, code) <= 0.68f;
+    if (pushedOver && OfferToCapture(code)) return;
+    if (code < kPadAxis) {
+        in.padButtons[static_cast<size_t>(code - kPadButton)] = value > 0.5;
+    } else {
+        const int half = code - kPadAxis;
+        in.padAxes[static_cast<size_t>(half / 2)] = static_cast<float>(half % 2 ? value : -value);
+    }
 }
 
 void StartAutopilot(ScriptSession& s, const ScriptLine& t) {
@@ -167,7 +208,7 @@ void Type(ScriptSession& s, const ScriptLine& t) {
 void SetInt(ScriptSession& s, const ScriptLine& t) {
     s.host().OpenStore();
     ScriptArguments args(s, t, 3);
-    SavedState::WriteInt(t[2].text, static_cast<int32_t>(std::llround(args.Number())));
+    SavedState::WriteInt(t[2].text, static_cast<int32_t>(std::llround(args.Number(INT32_MIN, INT32_MAX))));
 }
 
 void SetText(ScriptSession& s, const ScriptLine& t) {
@@ -225,6 +266,8 @@ constexpr ScriptCommand kCommands[] = {
     {"exit", 3, "exit REF OTHER", Contact<&Scene::SendTriggerExit>},
     {"collide", 3, "collide REF OTHER", Contact<&Scene::SendCollisionBegin>},
     {"input", 4, "input THROTTLE STEER BRAKE [HANDBRAKE]", Input},
+    {"key", 3, "key \"NAME\" down|up", Key},
+    {"pad", 3, "pad \"NAME\" V", Pad},
     {"autopilot", 1, "autopilot [SECONDS]", StartAutopilot},
     {"place", 5, "place REF X Y Z [RX RY RZ]", Place},
     {"type", 3, "type REF \"TEXT\"", Type},

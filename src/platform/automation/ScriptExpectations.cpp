@@ -202,6 +202,15 @@ void Played(ScriptSession& s, const ScriptLine& t) {
     s.Check(actual == expected, t, std::to_string(actual) + " times");
 }
 
+void Mixer(ScriptSession& s, const ScriptLine& t) {
+    if (!s.audio()) throw ScriptError{"the mixer's volumes are only kept in headless runs"};
+    ScriptArguments args(s, t, 2);
+    const double sounds = args.Number(), music = args.Number();
+    const float actualSounds = s.audio()->soundVolume(), actualMusic = s.audio()->musicVolume();
+    s.Check(std::fabs(actualSounds - sounds) <= 1e-4 && std::fabs(actualMusic - music) <= 1e-4, t,
+            ValueText(json(actualSounds)) + " " + ValueText(json(actualMusic)));
+}
+
 constexpr ScriptCommand kExpectations[] = {
     {"expect int", 4, "expect int KEY N | KEY > N | KEY < N", Int},
     {"expect text", 4, "expect text KEY \"TEXT\"", Text},
@@ -224,6 +233,7 @@ constexpr ScriptCommand kExpectations[] = {
     {"expect nolog", 3, "expect nolog \"TEXT\"", NoLog},
     {"expect logcount", 4, "expect logcount \"TEXT\" N", LogCount},
     {"expect played", 4, "expect played \"CLIP\" N", Played},
+    {"expect mixer", 4, "expect mixer SOUNDS MUSIC", Mixer},
     {"expect ad", 4, "expect ad banner|interstitial|video|secondary|none|close true|false", ExpectAd},
 };
 

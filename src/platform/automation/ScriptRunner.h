@@ -28,7 +28,8 @@ class ScriptRunner {
 
   private:
     /// Runs the line once for each number of a {A..B} range or entry of a {a,b,c} list in it.
-    void ExecuteExpanded(const ScriptLine& t);
+    /// `product`: how many lines the ranges and lists already expanded make of the script's line.
+    void ExecuteExpanded(const ScriptLine& t, long product = 1);
     void Execute(const ScriptLine& t);
 
     ScriptSession session_;

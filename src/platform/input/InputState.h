@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "core/DrivingKeys.h"
+
 namespace cd {
 
 enum class Key : uint8_t {
@@ -39,8 +41,14 @@ struct InputState {
     std::array<bool, static_cast<size_t>(Key::Count)> held{};
     bool Held(Key k) const { return held[static_cast<size_t>(k)]; }
 
+    /// Every key held, by its scancode (core/DrivingKeys.h): what the driving bindings read.
+    std::array<bool, kKeyCodes> keys{};
+
     bool gamepad = false;
-    float padLeftX = 0, padLeftY = 0;                                           ///< -1..1, y down
+    std::array<bool, kPadButtons> padButtons{};  ///< by SDL's button numbers
+    std::array<float, kPadAxisCodes / 2>
+        padAxes{};                     ///< by SDL's axis numbers, raw: sticks -1..1 (y down), triggers 0..1
+    float padLeftX = 0, padLeftY = 0;  ///< -1..1, y down
     float padTriggerLeft = 0, padTriggerRight = 0;                              ///< 0..1
     bool padSouth = false, padEast = false, padWest = false, padNorth = false;  ///< A, B, X, Y
 

@@ -76,15 +76,18 @@ const char* SaveNoticeText(SqliteStore::Trouble trouble, int language) {
     return nullptr;
 }
 
+SaveNoticeMetrics SaveNoticeMetricsFor(glm::vec2 screen) {
+    // Sized like the interface: against a 1080-pixel-high reference screen.
+    const float scale = screen.y / 1080.0f;
+    const float pad = 12.0f * scale;
+    return {std::max(12.0f, 26.0f * scale), pad, std::min(screen.x - 4.0f * pad, 1400.0f * scale)};
+}
+
 void DrawSaveNotice(SqliteStore::Trouble trouble, int language, glm::vec2 screen, const UiFonts& fonts) {
     const char* text = SaveNoticeText(trouble, language);
     if (!text) return;
-    // Sized like the interface: against a 1080-pixel-high reference screen.
-    const float scale = screen.y / 1080.0f;
-    const float pixels = std::max(12.0f, 26.0f * scale);
-    const float pad = 12.0f * scale;
+    const auto [pixels, pad, wrap] = SaveNoticeMetricsFor(screen);
     ImFont* font = fonts.For(pixels);
-    const float wrap = std::min(screen.x - 4.0f * pad, 1400.0f * scale);
     const ImVec2 size = font->CalcTextSizeA(pixels, wrap, wrap, text);
     const ImVec2 at((screen.x - size.x) * 0.5f, pad);
     ImDrawList* list = ImGui::GetForegroundDrawList();

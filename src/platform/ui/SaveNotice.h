@@ -15,6 +15,14 @@ class UiFonts;
 /// null when there is nothing to tell.
 const char* SaveNoticeText(SqliteStore::Trouble trouble, int language);
 
+/// The notice's text size and wrap width, window pixels, on a screen of that size.
+struct SaveNoticeMetrics {
+    float pixels;  ///< the font size
+    float pad;     ///< the margin around the text
+    float wrap;    ///< the widest a line may be
+};
+SaveNoticeMetrics SaveNoticeMetricsFor(glm::vec2 screen);
+
 /// Draws the notice across the top of the screen, over everything else. Inside an ImGui frame.
 void DrawSaveNotice(SqliteStore::Trouble trouble, int language, glm::vec2 screen, const UiFonts& fonts);
 

@@ -1,7 +1,9 @@
 #include "platform/vehicle/DriverInput.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/input/DrivingBindings.h"
 #include "platform/input/InputState.h"
 
 namespace cd {
@@ -19,23 +21,34 @@ float DeadZone(float v) {
     return (v - std::copysign(kStickDeadZone, v)) / (1.0f - kStickDeadZone);
 }
 
+/// The strongest of the action's bound inputs of one kind (keys, or the gamepad's control), 0 to 1.
+float Action(const InputState& in, DrivingAction action, bool pad) {
+    float value = 0.0f;
+    for (int slot = 0; slot < kBindingSlots; ++slot) {
+        const BindingSlot s = static_cast<BindingSlot>(slot);
+        if ((s == BindingSlot::Pad) != pad) continue;
+        const int code = DrivingBinding(action, s);
+        const float v = SlotValue(in, code);
+        value = std::max(value, code >= kPadAxis ? DeadZone(v) : v);
+    }
+    return value;
+}
+
+DriverInput Actions(const InputState& in, bool pad) {
+    DriverInput out;
+    out.throttle = Action(in, DrivingAction::Gas, pad) - Action(in, DrivingAction::Brake, pad);
+    out.steer = Action(in, DrivingAction::Right, pad) - Action(in, DrivingAction::Left, pad);
+    out.handbrake = Action(in, DrivingAction::Handbrake, pad);
+    out.boost = Action(in, DrivingAction::Boost, pad) > 0.5f;
+    return out;
+}
+
 }  // namespace
 
 DriverInput DeviceInput(const InputState& in) {
-    DriverInput keys;
-    keys.throttle = (in.Held(Key::Up) || in.Held(Key::W) ? 1.0f : 0.0f) -
-                    (in.Held(Key::Down) || in.Held(Key::S) ? 1.0f : 0.0f);
-    keys.steer = (in.Held(Key::Right) || in.Held(Key::D) ? 1.0f : 0.0f) -
-                 (in.Held(Key::Left) || in.Held(Key::A) ? 1.0f : 0.0f);
-    keys.handbrake = in.Held(Key::Space) ? 1.0f : 0.0f;
-    keys.boost = in.Held(Key::Shift);
+    const DriverInput keys = Actions(in, false);
     if (!in.gamepad) return keys;
-    DriverInput pad;
-    pad.throttle = in.padTriggerRight - in.padTriggerLeft;
-    pad.steer = DeadZone(in.padLeftX);
-    pad.handbrake = in.padSouth ? 1.0f : 0.0f;
-    pad.boost = in.padWest;
-    return Stronger(keys, pad);
+    return Stronger(keys, Actions(in, true));
 }
 
 DriverInput Stronger(const DriverInput& a, const DriverInput& b) {

@@ -13,8 +13,9 @@ struct DriverInput {
 
 struct InputState;
 
-/// Keyboard (arrows and WASD, space handbrake, shift boost) and the first gamepad (right trigger
-/// drive, left trigger brake and reverse, left stick steering, A handbrake, X boost).
+/// The keyboard and the first gamepad through the driving bindings (core/DrivingKeys.h; by default
+/// WASD and arrows, space handbrake, shift boost; right trigger drive, left trigger brake and reverse,
+/// left stick steering, A handbrake, X boost).
 DriverInput DeviceInput(const InputState& input);
 
 /// Of two drivers' inputs, each control as the one pressing harder gives it.

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/input/DrivingBindings.h"
+
 namespace cd {
 
 namespace {
@@ -83,10 +85,14 @@ void SdlInput::RemoveTouch(SDL_FingerID id) {
 void SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-            KeyCommand(e.key);
+            // A key pressed for the controls settings is theirs alone.
+            if (e.key.repeat || !OfferToCapture(e.key.keysym.scancode)) KeyCommand(e.key);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            PadCommand(e.cbutton.button);
+            if (!OfferToCapture(kPadButton + e.cbutton.button)) PadCommand(e.cbutton.button);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            OfferAxis(e.caxis.axis, e.caxis.value);
             break;
         case SDL_CONTROLLERDEVICEADDED:
             ControllerAdded(e.cdevice.which);
@@ -159,6 +165,13 @@ void SdlInput::PadCommand(Uint8 button) {
     }
 }
 
+void SdlInput::OfferAxis(Uint8 axis, Sint16 value) {
+    // Only a stick or trigger pushed well over is meant; the drift of one at rest is not.
+    constexpr Sint16 kPushedOver = 22000;
+    if (value > kPushedOver) OfferToCapture(kPadAxis + 2 * axis + 1);
+    if (value < -kPushedOver) OfferToCapture(kPadAxis + 2 * axis);
+}
+
 void SdlInput::ControllerAdded(Sint32 index) {
     // A gamepad script's virtual pad takes over from a real one, so that the script plays alone.
     if (controller_ && SDL_JoystickIsVirtual(index)) {
@@ -182,6 +195,8 @@ void SdlInput::EndFrame(SDL_Window* window, bool typing) {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     for (const auto& [key, code] : kKeys)
         in.held[static_cast<size_t>(key)] = !typing && keys[code];
+    for (size_t code = 0; code < in.keys.size(); ++code)
+        in.keys[code] = !typing && keys[code];
     if (!typing)
         in.held[static_cast<size_t>(Key::Shift)] = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
 
@@ -195,7 +210,17 @@ void SdlInput::EndFrame(SDL_Window* window, bool typing) {
         in.padEast = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_B);
         in.padWest = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_X);
         in.padNorth = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_Y);
+        for (size_t b = 0; b < in.padButtons.size(); ++b)
+            in.padButtons[b] =
+                SDL_GameControllerGetButton(controller_, static_cast<SDL_GameControllerButton>(b)) != 0;
+        for (size_t a = 0; a < in.padAxes.size(); ++a)
+            in.padAxes[a] = std::clamp(static_cast<float>(SDL_GameControllerGetAxis(
+                                           controller_, static_cast<SDL_GameControllerAxis>(a))) /
+                                           32767.0f,
+                                       -1.0f, 1.0f);
     } else {
+        in.padButtons.fill(false);
+        in.padAxes.fill(0.0f);
         in.padLeftX = in.padLeftY = in.padTriggerLeft = in.padTriggerRight = 0.0f;
         in.padSouth = in.padEast = in.padWest = in.padNorth = false;
     }

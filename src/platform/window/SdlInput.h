@@ -31,6 +31,7 @@ class SdlInput {
     void OpenController(int index);
     void KeyCommand(const SDL_KeyboardEvent& key);  ///< the interface's navigation keys
     void PadCommand(Uint8 button);                  ///< the interface's gamepad buttons
+    void OfferAxis(Uint8 axis, Sint16 value);       ///< a stick or trigger pushed over, to a waiting capture
     void ControllerAdded(Sint32 index);
     void ControllerRemoved(SDL_JoystickID instance);
     void SetTouch(SDL_FingerID id, glm::vec2 position);

@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;  ///< of the frame clock
 constexpr float kFixedStep =
-    1.0f / kFramesPerSecond;          ///< screenshots and scripts: the same picture every run
-constexpr float kLongestStep = 0.1f;  ///< a stall (a window drag) is not a leap in game time
+    1.0f / kFramesPerSecond;                 ///< screenshots and scripts: the same picture every run
+constexpr float kLongestStep = 0.1f;         ///< a stall (a window drag) is not a leap in game time
+constexpr const char* kMusicClip = "muzik";  ///< the catalogue's tune, played from the start to the end
 
 /// The game's own loop: until the window closes or the game quits (or N frames for a screenshot, or
 /// the end of a gamepad script). A gamepad script runs on the frame clock, each frame 1/60 s of game
@@ -34,7 +35,10 @@ int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, s
         out << "citydrive: the game did not start: " << error << "\n";
         return 1;
     }
-    mixer.SetListenerVolume(game.runtime().listenerVolume);
+    const Runtime& runtime = game.runtime();
+    mixer.SetListenerVolume(runtime.listenerVolume * runtime.effectsVolume);
+    mixer.SetMusicVolume(runtime.listenerVolume * runtime.musicVolume);
+    if (const ClipData* music = runtime.assets().FindClip(kMusicClip)) mixer.PlayMusic(*music);
     CarEngineSound engine(mixer);
     const bool fixed = !options.screenshot.empty() || options.frames >= 0 || pad;
     FramePacer pacer;

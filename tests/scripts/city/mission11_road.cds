@@ -31,7 +31,7 @@ expect visible @Canvas/GorevGeriSayaci/Yazi true
 expect visible @Gorevler/Gorev11/Engel true
 expect enabled @AracKamerasi//VehicleCamera false
 frames 1
-expect label @Canvas/GorevArayuzu/Sure "90"
+expect label @Canvas/GorevArayuzu/Sure "1:30"
 expect label @Canvas/GorevArayuzu/Skor/Puan "0"
 expect visible @Canvas/GorevArayuzu/Skor true
 seconds 3

@@ -22,18 +22,32 @@ set active @Gorevler/Gorev1/Engel true
 seconds 3
 expect visible @Gorevler/Gorev1/Engel false
 
+# The label shows minutes and seconds, counted up to the next whole second.
+set field @Gorevler/Gorev1//GorevScripti.timer 110.9998
+frames 1
+expect label @Canvas/GorevArayuzu/Sure "1:51"
+set field @Gorevler/Gorev1//GorevScripti.timer 60
+frames 1
+expect label @Canvas/GorevArayuzu/Sure "1:00"
+set field @Gorevler/Gorev1//GorevScripti.timer 59.01
+frames 1
+expect label @Canvas/GorevArayuzu/Sure "1:00"
+set field @Gorevler/Gorev1//GorevScripti.timer 9
+frames 1
+expect label @Canvas/GorevArayuzu/Sure "0:09"
+
 # The label shows the value before the frame's subtraction; exactly 0 is not out of time.
 set field @Gorevler/Gorev1//GorevScripti.timer 0.5
 frames 1 0.25
-expect label @Canvas/GorevArayuzu/Sure "0.5"
+expect label @Canvas/GorevArayuzu/Sure "0:01"
 expect field @Gorevler/Gorev1//GorevScripti.timer 0.25
 frames 1 0.25
-expect label @Canvas/GorevArayuzu/Sure "0.25"
+expect label @Canvas/GorevArayuzu/Sure "0:01"
 expect field @Gorevler/Gorev1//GorevScripti.timer 0
 expect visible @SurusArayuzu/SureBittiCanvas false
 expect visible @Gorevler/Gorev1 true
 frames 1 0.25
-expect label @Canvas/GorevArayuzu/Sure "0"
+expect label @Canvas/GorevArayuzu/Sure "0:00"
 expect visible @SurusArayuzu/SureBittiCanvas true
 expect visible @Gorevler/Gorev1 false
 expect visible @Canvas/ArabaKontrolCanvasi false

@@ -18,8 +18,10 @@
 #include "engine/ComponentAccess.h"
 #include "engine/Runtime.h"
 #include "engine/UiLayout.h"
+#include "platform/ui/SaveNotice.h"
 #include "platform/ui/UiFonts.h"
 #include "settings/DilSistemim.h"
+#include "settings/TusAdlari.h"
 #include "store/StoreTestSupport.h"
 
 namespace cd::test {
@@ -119,6 +121,14 @@ class TranslationsTest : public ::testing::Test {
         return labels;
     }
 
+    /// Fails on each letter of `text` that the interface font has no glyph for.
+    void ExpectGlyphs(const std::string& text, const std::string& where) const {
+        for (unsigned c : CodePoints(text)) {
+            EXPECT_NE(font_->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+                << where << ": the font has no glyph U+" << std::hex << c << " of \"" << text << "\"";
+        }
+    }
+
     ScratchDir storeDir_;
     std::unique_ptr<SqliteStore> store_;
     Runtime runtime_;
@@ -141,11 +151,7 @@ TEST_F(TranslationsTest, EveryReadableTextHasSixTextsInTheFontThatFitTheirBoxes)
             for (int i = 0; i < 6; ++i) {
                 const std::string& text = label.texts[i];
                 EXPECT_FALSE(text.empty()) << label.where << ": no " << kLanguages[i] << " text";
-                for (unsigned c : CodePoints(text)) {
-                    EXPECT_NE(font_->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
-                        << label.where << ": the font has no glyph U+" << std::hex << c << " of \"" << text
-                        << "\"";
-                }
+                ExpectGlyphs(text, label.where);
                 for (glm::vec2 screen : screens) {
                     // As the painter draws it: at the scaled size, inside the box less its padding.
                     const float scale = UiScale(screen);
@@ -160,6 +166,48 @@ TEST_F(TranslationsTest, EveryReadableTextHasSixTextsInTheFontThatFitTheirBoxes)
         }
     }
     EXPECT_GT(labels, 100);  // the walk reached the scenes' labels
+}
+
+/// The names of keys and gamepad controls on the bindings window's buttons: six texts each, in the font,
+/// on one line of the narrowest of those buttons.
+TEST_F(TranslationsTest, KeyNamesHaveSixTextsInTheFontThatFitTheBindingButtons) {
+    std::string error;
+    ASSERT_TRUE(runtime_.LoadSceneNow("AnaMenu", &error)) << error;
+    ObjectNode* button = runtime_.scene()->FindPath("Canvas/TusAtamaPenceresi/Gaz/Tus1");
+    ASSERT_NE(button, nullptr);
+    const glm::vec2 screen(1280, 720);
+    const float scale = UiScale(screen);
+    const float pixels = std::max(6.0f, button->widget->fontSize * scale);
+    const float room = WidgetRect(button, screen).size().x - 16.0f * scale;
+    for (const TusAdi& name : TusAdlari()) {
+        for (size_t i = 0; i < 6; ++i) {
+            const std::string text(name.texts[i]);
+            const std::string where = std::string(name.english) + " in " + kLanguages[i];
+            EXPECT_FALSE(text.empty()) << where;
+            ExpectGlyphs(text, where);
+            EXPECT_LE(font_->CalcTextSizeA(pixels, FLT_MAX, 0.0f, text.c_str()).x, room)
+                << where << ": " << text;
+        }
+    }
+}
+
+/// The texts the window draws itself, outside the scenes: the notice about the saved progress, in every
+/// language, each letter in the font and at most three lines across the narrowest window.
+TEST_F(TranslationsTest, TheSaveNoticeHasItsLettersInTheFontAndFitsThreeLines) {
+    using Trouble = SqliteStore::Trouble;
+    for (const Trouble trouble : {Trouble::Unsaved, Trouble::OtherGame, Trouble::NotKept}) {
+        for (int language = 1; language <= 6; ++language) {
+            const char* text = SaveNoticeText(trouble, language);
+            ASSERT_NE(text, nullptr);
+            const std::string where = std::string("save notice in ") + kLanguages[language - 1];
+            ExpectGlyphs(text, where);
+            for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(720, 1280)}) {
+                const SaveNoticeMetrics m = SaveNoticeMetricsFor(screen);
+                const float height = font_->CalcTextSizeA(m.pixels, FLT_MAX, m.wrap, text).y;
+                EXPECT_LE(height, 3.0f * m.pixels * 1.01f) << where << " at " << screen.x << "x" << screen.y;
+            }
+        }
+    }
 }
 
 }  // namespace

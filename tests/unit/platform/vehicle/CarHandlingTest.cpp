@@ -32,11 +32,15 @@ class TestArea {
         std::string error;
         EXPECT_TRUE(runtime_.Open({source / "scenes", source / "assets", CITYDRIVE_GENERATED_DIR}, &error))
             << error;
-        EXPECT_TRUE(runtime_.LoadSceneNow("TestAlani", &error)) << error;
+        loaded_ = runtime_.LoadSceneNow("TestAlani", &error);
+        EXPECT_TRUE(loaded_) << error;
+        if (!loaded_) return;
         for (int other : keys::kCarNumbers)
             Car(other).SetActive(other == car);
         car_ = Car(car);
     }
+    /// False when the scene was refused: the test stops there rather than drive no car.
+    bool loaded() const { return loaded_; }
     ~TestArea() {
         runtime_.UnloadScene();
         runtime_.Uninstall();
@@ -73,6 +77,7 @@ class TestArea {
     float lowestUp_ = 1.0f;  ///< the least the car's up axis pointed up
 
   private:
+    bool loaded_ = false;
     ScratchDir storeDir_;
     std::unique_ptr<SqliteStore> store_ = OpenQuiet(storeDir_.path());
     Runtime runtime_;
@@ -84,6 +89,7 @@ class CarHandlingTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(CarHandlingTest, PassesTwoHundredAndStaysUprightBrakesAndReverses) {
     TestArea area(GetParam());
+    ASSERT_TRUE(area.loaded());
     EXPECT_LT(area.TimeTo(200, 25), 25.0f) << "200 km/h within 25 s";
     area.Drive(1, 1, 0, 0, 2);
     area.Drive(1, -1, 0, 1, 2);
@@ -102,6 +108,7 @@ std::pair<bool, bool> Lamps(const TestArea& area) {
 
 TEST_P(CarHandlingTest, TheLampsReadingFollowsTheBrakesAndTheReverseGear) {
     TestArea area(GetParam());
+    ASSERT_TRUE(area.loaded());
     const std::pair<bool, bool> kOff{false, false}, kBraking{true, false}, kReversing{false, true};
     area.Drive(1, 0, 0, 0, 3);
     EXPECT_EQ(Lamps(area), kOff) << "driving forward";
@@ -125,6 +132,7 @@ TEST(CarDeterminismTest, TheSameDriveGivesTheSamePositions) {
     Vec3 ends[2];
     for (Vec3& end : ends) {
         TestArea area(1);
+        ASSERT_TRUE(area.loaded());
         area.Drive(1, 0.3f, 0, 0, 6);
         area.Drive(0.5f, -1, 0, 1, 2);
         end = area.car_.position();
