@@ -1,9 +1,9 @@
 #include "missions/SeviyeSonucu.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "core/Log.h"
 #include "core/SavedState.h"
 #include "core/SceneNames.h"
 #include "core/Scenes.h"
@@ -45,8 +45,7 @@ void SeviyeSonucu::Goster(const GorevTamamlamaAlanlari& level) {
     SureSatiri.SetActive(clock != nullptr);
     if (clock) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(std::max(clock->timer, 0.0f)));
-        SureYazisi.SetText(text);
+        SureYazisi.SetText(FormatClock(std::max(clock->timer, 0.0f), text));
     }
     SonrakiSeviyeButonu.SetActive(NextLevel(CurrentLevel()) != 0);
 }

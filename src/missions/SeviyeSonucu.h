@@ -12,7 +12,7 @@ struct GorevTamamlamaAlanlari;
 class SeviyeSonucu : public Component {
   public:
     TextLabel OdulYazisi;             ///< the reward, "+500"
-    TextLabel SureYazisi;             ///< the time left, "12.5 s"
+    TextLabel SureYazisi;             ///< the time left, as the mission clock reads it ("1:43")
     SceneObject SureSatiri;           ///< the time-left line, hidden for a level without a clock
     SceneObject SonrakiSeviyeButonu;  ///< the next-level button
     SceneObject Loading;              ///< the loading overlay, shown when the next level loads

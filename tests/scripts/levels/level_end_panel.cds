@@ -8,11 +8,11 @@ set int ParkSistemi 0
 set int gorev 1
 scene Sehir
 set field @Gorevler/Gorev1/Bitis//FinishScript.ParaOdulu 750
-set field @Gorevler/Gorev1//GorevScripti.timer 42.3
+set field @Gorevler/Gorev1//GorevScripti.timer 102.3
 enter @Gorevler/Gorev1/Bitis tag:"Araba"
 expect visible @SurusArayuzu/GorevTamamlandi true
 expect label @SurusArayuzu/GorevTamamlandi/Odul/Deger "+750"
-expect label @SurusArayuzu/GorevTamamlandi/Sure/Deger "42.3 s"
+expect label @SurusArayuzu/GorevTamamlandi/Sure/Deger "1:43"
 expect visible @SurusArayuzu/GorevTamamlandi/Sure true
 expect int gorevkazanildi1 1
 expect int gorevkazanildi2 0
