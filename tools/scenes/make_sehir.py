@@ -585,7 +585,7 @@ def interface():
     # The big map looks down on the whole city from high enough to see it all.
     big_map = {"position": [0, 900, 0], "camera": {"fov": 60, "near": 100, "far": 3000, "viewport": [0.1, 0.12, 0.8, 0.78],
                                                    "priority": 20, "layers": ["map"]}}
-    overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}},
+    overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}, "KameraSecimi": {"AracKamerasi": "AracKamerasi"}},
                 "overrides": {"BuyukHarita/HaritaKamerasi": big_map},
                 "children": [{"prefab": "GorevTamamlandiPaneli"}, {"prefab": "SureBittiPaneli"}, {"prefab": "KaybettinPaneli"}]}
     return [hud, overlays]
