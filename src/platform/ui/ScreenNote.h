@@ -1,5 +1,5 @@
 // A line of text over everything else at the top or the bottom of the screen, sized like the
-// interface: the save notice and the screenshot note.
+// interface (SaveNoticeMetricsFor): the save notice and the screenshot note.
 #pragma once
 
 #include <glm/vec2.hpp>
