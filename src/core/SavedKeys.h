@@ -31,6 +31,11 @@ inline constexpr std::string_view DokunmatikGoster =
     "DokunmatikGoster";  ///< 1 = touch controls on a desktop too
 inline constexpr std::string_view DokunmatikBoyut = "DokunmatikBoyut";  ///< touch controls' size, percent
 inline constexpr std::string_view SurusIpucu = "SurusIpucu";            ///< 1 = the driving hints were shown
+inline constexpr std::string_view OtomatikDuraklatma =
+    "OtomatikDuraklatma";  ///< kAutoPauseOff = no pause when the player leaves the game, else pause
+inline constexpr int kAutoPauseOff = 2;
+inline constexpr std::string_view KameraGorunumu =
+    "KameraGorunumu";  ///< driving camera: 0 chase near, 1 chase far, 2 bonnet, 3 top-down
 
 /// The six scene-density keys, in the order every writer writes them.
 inline constexpr std::array<std::string_view, 6> kDensityKeys = {TrafikSistemi,    Agaclar, Masalar,

@@ -545,7 +545,7 @@ def interface():
         {"prefab": "DokunmatikKontroller", "name": "ArabaKontrolCanvasi", "children": [speed_dashboard()]},
         frame_rate_counter(),
     ])
-    overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}},
+    overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}, "KameraSecimi": {"AracKamerasi": "AracKamerasi"}},
                 "children": [{"prefab": "GorevTamamlandiPaneli"}, {"prefab": "SureBittiPaneli"}, {"prefab": "KaybettinPaneli"}]}
     return [hud, overlays]
 

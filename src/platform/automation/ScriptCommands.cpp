@@ -141,11 +141,7 @@ int NamedInput(ScriptSession& s, const ScriptLine& t, bool pad) {
 void Key(ScriptSession& s, const ScriptLine& t) {
     const int code = NamedInput(s, t, false);
     if (t[2].text != "down" && t[2].text != "up") throw ScriptError{"usage: key \"NAME\" down|up"};
-    const bool down = t[2].text == "down";
-    InputState& in = CurrentInput();
-    // As the window hands a pressed key to the controls settings when they wait for one.
-    if (down && !in.keys[static_cast<size_t>(code)] && OfferToCapture(code)) return;
-    in.keys[static_cast<size_t>(code)] = down;
+    s.SendDeviceEvent({t[2].text == "down" ? DeviceEvent::Kind::KeyDown : DeviceEvent::Kind::KeyUp, code});
 }
 
 void Pad(ScriptSession& s, const ScriptLine& t) {
@@ -249,6 +245,12 @@ void Mark(ScriptSession& s, const ScriptLine&) {
     s.Mark();
 }
 
+template <DeviceEvent::Kind kind>
+void FocusEvent(ScriptSession& s, const ScriptLine&) {
+    if (!s.host().running()) throw ScriptError{"the game is not running (use start first)"};
+    s.SendDeviceEvent({kind, 0});
+}
+
 void Dump(ScriptSession& s, const ScriptLine& t) {
     DumpObject(s, s.ObjectOf(t[1].text));
 }
@@ -276,6 +278,8 @@ constexpr ScriptCommand kCommands[] = {
     {"set active", 4, "set active REF true|false", SetActive},
     {"set field", 4, "set field REF.Field VALUE", SetField},
     {"add", 3, "add REF CLASS", Add},
+    {"focus lost", 2, "focus lost", FocusEvent<DeviceEvent::Kind::FocusLost>},
+    {"focus gained", 2, "focus gained", FocusEvent<DeviceEvent::Kind::FocusGained>},
     {"mark", 1, "mark", Mark},
     {"dump", 2, "dump REF", Dump},
     {"ad close", 2, "ad close", CloseAd},

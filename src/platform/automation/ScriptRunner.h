@@ -24,6 +24,10 @@ class ScriptRunner {
     /// Called after every frame the script runs (the window draws it there); returning false ends the
     /// script with an error (the window was closed).
     void SetFrameObserver(std::function<bool()> observer) { session_.SetFrameObserver(std::move(observer)); }
+    /// Where `key` and `focus` lines send their events (the window's queue); unset, they act directly.
+    void SetDeviceEvents(std::function<void(const DeviceEvent&)> sink) {
+        session_.SetDeviceEvents(std::move(sink));
+    }
     int RunText(std::string_view text);
 
   private:

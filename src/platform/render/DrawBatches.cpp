@@ -1,5 +1,7 @@
 #include "platform/render/DrawBatches.h"
 
+#include <algorithm>
+
 #include "platform/render/PrimitiveMeshes.h"
 
 namespace cd {
@@ -17,6 +19,7 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
     constexpr float kSmall = 2.5f;
     const float reach2 = smallReach * smallReach;
     textures_.clear();
+    order_.clear();
     keys_.resize(meshes.size());
     // First the texture slot of each visible mesh (0 for none), as a key without the blend mode.
     for (size_t i = 0; i < meshes.size(); ++i) {
@@ -38,7 +41,9 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
             slot = static_cast<int>(t) + 1;
         }
         keys_[i] = slot * geometryCount + m.geometry;
+        order_.emplace_back(glm::dot(away, away), static_cast<int>(i));
     }
+    std::sort(order_.begin(), order_.end());
     const int perBlend = static_cast<int>(textures_.size() + 1) * geometryCount;
     counts_.assign(static_cast<size_t>(perBlend) * 2, 0);
     for (size_t i = 0; i < meshes.size(); ++i) {
@@ -62,11 +67,17 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
         total += count;
     }
     instances_.resize(static_cast<size_t>(total));
-    for (size_t i = 0; i < meshes.size(); ++i) {
-        if (keys_[i] < 0) continue;
-        int& at = counts_[static_cast<size_t>(keys_[i])];
-        instances_[static_cast<size_t>(at++)] = {meshes[i].model, meshes[i].color};
-    }
+    auto place = [&](int i, bool transparent) {
+        const int key = keys_[static_cast<size_t>(i)];
+        if ((key >= perBlend) != transparent) return;
+        int& at = counts_[static_cast<size_t>(key)];
+        instances_[static_cast<size_t>(at++)] = {meshes[static_cast<size_t>(i)].model,
+                                                 meshes[static_cast<size_t>(i)].color};
+    };
+    for (const auto& [distance, i] : order_)
+        place(i, false);
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        place(it->second, true);
 }
 
 }  // namespace cd

@@ -2,10 +2,13 @@
 // instances of a geometry (a primitive shape or a part of a model) that share a texture (or have
 // none) and a blend mode, whatever their colours, since the colour travels with the instance. A city of
 // thousands of props is then a few dozen draws. Opaque groups come first, see-through ones (alpha below 1)
-// after them.
+// after them. Within a group, opaque instances go nearest first, so that what they hide is never
+// shaded (a CPU rasteriser tests depth before it shades), and see-through ones farthest first, so
+// that they blend in the right order.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,7 +43,8 @@ class DrawBatches {
     const std::vector<DrawBatch>& batches() const { return batches_; }
 
   private:
-    std::vector<int> keys_;  ///< per mesh; -1 when culled
+    std::vector<int> keys_;                     ///< per mesh; -1 when culled
+    std::vector<std::pair<float, int>> order_;  ///< visible meshes by squared distance from the eye
     struct TextureKey {
         const std::string* file;
         unsigned plate;

@@ -1,22 +1,13 @@
-# The timed loading screens: the menu covers itself for 3 seconds of game time after it starts, a
-# driving scene starts covered and uncovers after 6. Both count scaled time, so a pause holds them.
+# The loading screens: the menu has nothing loading behind it and shows itself at once (its loading
+# screen comes up only when it loads another scene); a driving scene starts covered and uncovers
+# after 6 seconds of game time, which a pause holds.
 set int ilkacilis 1
 set int ilkekran 1
 start
 frames 1
 expect scene AnaMenu
-expect visible @Canvas/Loading true
-seconds 2.9
-expect visible @Canvas/Loading true
-seconds 0.2
 expect visible @Canvas/Loading false
-
-# A button may hide the screen before its time; the end of the wait then changes nothing.
-scene AnaMenu
-press ReklamYuklemeOncesiLoadingSahne.ReklamYuklemeBekletmesi
-expect visible @Canvas/Loading false
-seconds 4
-expect visible @Canvas/Loading false
+expect visible @Canvas/AnaMenu1 true
 
 scene TestAlani
 expect visible @SurusArayuzu/Loading true
