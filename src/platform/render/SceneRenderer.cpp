@@ -165,7 +165,7 @@ void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode
     batches_.Build(gather_.meshes(), Frustum(view.viewProjection),
                    view.camera == views_.main.camera ? view.position : ground,
                    view.camera == views_.main.camera ? smallReach_ : std::max(smallReach_, view.farClip),
-                   models_.geometryEnd());
+                   models_.geometryEnd(), view.camera ? view.camera->camera->layers : 0u);
     UseMeshProgram(view, shadowMode);
     DrawBatchList(batches_, Pass::Opaque);
     DrawSky(view);
