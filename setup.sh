@@ -21,8 +21,9 @@ packages=(
   libbullet-dev libtinygltf-dev
   xvfb xauth xdotool
   xdg-utils
-  python3
+  python3 python3-matplotlib
   cppcheck clang-tidy
+  clang libclang-rt-dev llvm
   librsvg2-bin desktop-file-utils appstream
   pmccabe
 )

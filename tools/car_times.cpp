@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ScratchStore.h"
 #include "core/SavedKeys.h"
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
@@ -22,6 +23,7 @@ constexpr float kStraightEnd = 1650.0f;
 
 int main() {
     using namespace cd;
+    ScratchStore store("citydrive_car_times");
     Runtime runtime;
     runtime.Install();
     DrivingPlatform driving;

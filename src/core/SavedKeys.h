@@ -31,6 +31,11 @@ inline constexpr std::string_view DokunmatikGoster =
     "DokunmatikGoster";  ///< 1 = touch controls on a desktop too
 inline constexpr std::string_view DokunmatikBoyut = "DokunmatikBoyut";  ///< touch controls' size, percent
 inline constexpr std::string_view SurusIpucu = "SurusIpucu";            ///< 1 = the driving hints were shown
+inline constexpr std::string_view OtomatikDuraklatma =
+    "OtomatikDuraklatma";  ///< kAutoPauseOff = no pause when the player leaves the game, else pause
+inline constexpr int kAutoPauseOff = 2;
+inline constexpr std::string_view KameraGorunumu =
+    "KameraGorunumu";  ///< driving camera: 0 chase near, 1 chase far, 2 bonnet, 3 top-down
 
 /// The six scene-density keys, in the order every writer writes them.
 inline constexpr std::array<std::string_view, 6> kDensityKeys = {TrafikSistemi,    Agaclar, Masalar,
@@ -68,6 +73,12 @@ inline constexpr int kLevelCount = 30;
 std::string_view GorevKilit(int n);
 /// "parkgorevkilit<n>", n in 1..30: lock key of parking mission n.
 std::string_view ParkGorevKilit(int n);
+
+/// "gorevkazanildi<n>", n in 1..30: a key of this game's own, 1 once city mission n has been won
+/// (the completion step writes it); its list entry is marked won.
+std::string_view GorevKazanildi(int n);
+/// "parkgorevkazanildi<n>", n in 1..30: the same for parking mission n.
+std::string_view ParkGorevKazanildi(int n);
 
 /// The initial next-level key of every level; written only by a level whose scene leaves it unset.
 inline constexpr std::string_view gorevkilit = "gorevkilit";

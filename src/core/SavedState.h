@@ -8,10 +8,27 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace cd {
+
+/// How moving the whole saved state to or from a file went.
+enum class SaveTransfer {
+    Done,
+    CannotWrite,   ///< the file could not be written (no such folder, no right, a full disk)
+    CannotRead,    ///< no such file, or it could not be read
+    NotASaveFile,  ///< read, but not a saved state of this game (or a damaged one): nothing changed
+};
+
+/// Every key written so far with its value: what an export writes.
+struct SavedSnapshot {
+    std::vector<std::pair<std::string, int32_t>> ints;
+    std::vector<std::pair<std::string, std::string>> texts;
+};
 
 /// What a store backend provides; the platform installs one with SavedState::Install.
 class KeyValueStore {
@@ -27,6 +44,8 @@ class KeyValueStore {
     /// outermost batch ends. Batches nest.
     virtual void BeginBatch() = 0;
     virtual void EndBatch() = 0;
+    /// Every key written so far, in no particular order.
+    virtual SavedSnapshot Snapshot() const = 0;
 };
 
 class SavedState {
@@ -45,6 +64,17 @@ class SavedState {
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     };
+
+    /// The whole state into `path`, a file the player chose (a path, never a command); an existing
+    /// file is replaced only once the new one is complete.
+    static SaveTransfer ExportTo(std::string_view path);
+    /// The whole state from `path`: what the file holds replaces every key, in one transaction; a
+    /// file that cannot be read or is not a saved state changes nothing.
+    static SaveTransfer ImportFrom(std::string_view path);
+    /// Every key but those in `keep` back to its never-written value, in one transaction.
+    static void Reset(std::span<const std::string_view> keep);
+    /// Where an export goes unless the player types another path ("" without a platform for files).
+    static std::string SuggestedFilePath();
 
     /// The platform installs the store before the first scene loads; nullptr uninstalls it.
     static void Install(KeyValueStore* store);

@@ -48,17 +48,33 @@ VehicleLightState VehicleLights(SceneObject car);
 
 // ---- Follow camera ----------------------------------------------------------------------------------
 
-/// Follows the player's car from behind, smoothly; C (or the gamepad's Y) looks back while held.
-/// On the object that carries the camera. While disabled it leaves its camera where it is and gives
-/// the camera `disabledPriority`, so any other active camera of higher priority takes the view; a show
-/// camera activated with a higher priority than the vehicle camera's takes it in any case.
+/// The driving camera's views, in the order V (or the gamepad's Back) cycles them.
+inline constexpr int kViewChaseNear = 0;
+inline constexpr int kViewChaseFar = 1;
+inline constexpr int kViewBonnet = 2;
+inline constexpr int kViewTopDown = 3;  ///< straight down on the car, its nose up the screen: for parking
+inline constexpr int kViewCount = 4;
+
+/// Follows the player's car in one of four views; V (or the gamepad's Back, or the operation
+/// NextView) moves to the next, C (or the gamepad's Y) looks back while held. The chase views keep
+/// their distance whatever the speed and swing round behind the car at `followRate`, so the car
+/// stays framed in hard turns and at top speed. On the object that carries the camera. While
+/// disabled it leaves its camera where it is and gives the camera `disabledPriority`, so any other
+/// active camera of higher priority takes the view; a show camera activated with a higher priority
+/// than the vehicle camera's takes it in any case.
 class VehicleCamera : public Component {
   public:
     SceneObject target;               ///< the car followed; unset: the player's active car
-    float distance = 6.0f;            ///< metres behind the car
-    float height = 2.2f;              ///< metres above the car's origin
-    float lookHeight = 1.0f;          ///< metres above the car's origin that the camera looks at
-    float followRate = 8.0f;          ///< 1/s: how quickly the camera closes the gap (higher is stiffer)
+    int32_t view = kViewChaseNear;    ///< one of the kView values; another value shows the near chase
+    float distance = 6.0f;            ///< near chase: metres behind the car
+    float height = 2.2f;              ///< near chase: metres above the car's origin
+    float lookHeight = 1.0f;          ///< chase views: metres above the car's origin that the camera looks at
+    float farDistance = 10.0f;        ///< far chase: metres behind the car
+    float farHeight = 3.6f;           ///< far chase: metres above the car's origin
+    float bonnetHeight = 1.05f;       ///< bonnet: metres above the car's origin
+    float bonnetForward = 1.1f;       ///< bonnet: metres ahead of the car's origin, before the windscreen
+    float topHeight = 18.0f;          ///< top-down: metres above the car
+    float followRate = 8.0f;          ///< 1/s: how quickly a chase view swings round behind the car
     int32_t disabledPriority = -100;  ///< the camera's priority while this component is disabled
 
     static void Describe(ClassBuilder<VehicleCamera>& c);
@@ -67,6 +83,8 @@ class VehicleCamera : public Component {
     void LateUpdate() override;
     ~VehicleCamera() override;
 
+    /// The next view, after the last the first.
+    void NextView();
     bool lookingBack() const { return lookingBack_; }
 
   private:
@@ -74,6 +92,8 @@ class VehicleCamera : public Component {
     int32_t priority_ = 0;  ///< the camera's own priority, taken when the component is created
     bool lookingBack_ = false;
     bool placed_ = false;
+    bool switchHeld_ = false;  ///< the view key or button was down last frame
+    Vec3 heading_{0, 0, 1};    ///< the chase views' heading on the ground, swinging toward the car's
 };
 
 // ---- Dashboard --------------------------------------------------------------------------------------

@@ -1,10 +1,13 @@
-// What the platform plugs into the engine: sound, physics and the desktop. Each is optional; without
-// one the engine's parts are inert (headless runs).
+// What the platform plugs into the engine: sound, physics, the saved state's files and the desktop. Each is
+// optional; without one the engine's parts are inert (headless runs).
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "core/SavedState.h"
 
 namespace cd {
 
@@ -52,6 +55,18 @@ class VehicleBackend {
     virtual bool StartAutopilot(Scene& scene, std::string* error) = 0;
     /// The autopilot still has the car: driving, or braking to a stop once its level is over.
     virtual bool AutopilotDriving() const = 0;
+};
+
+/// The saved state as a whole: written to a file the player chose, read back from one, reset.
+class SavedStateBackend {
+  public:
+    virtual ~SavedStateBackend() = default;
+    virtual SaveTransfer Export(std::string_view path) = 0;
+    virtual SaveTransfer Import(std::string_view path) = 0;
+    /// Every key not in `keep` back to its never-written value, in one transaction.
+    virtual void Reset(std::span<const std::string_view> keep) = 0;
+    /// Where an export goes unless the player types another path.
+    virtual std::string SuggestedPath() const = 0;
 };
 
 class DesktopBackend {

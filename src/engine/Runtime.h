@@ -98,6 +98,7 @@ class Runtime {
     int captureMode = 0;  ///< a rebinding waits for: 0 nothing, 1 a key, 2 a gamepad control
     int captured = 0;     ///< what it got (kCaptureWaiting, kCaptureCancelled or a code), until taken
     bool quitRequested = false;
+    bool focused = true;  ///< the window has the focus and the application is in the foreground
 
     // ---- Log ----------------------------------------------------------------------------------------
     /// Every log line goes to every sink; sinks may be called from any thread, one line at a time.
@@ -109,6 +110,7 @@ class Runtime {
     AudioBackend* audio = nullptr;
     PhysicsBackend* physics = nullptr;
     DesktopBackend* desktop = nullptr;
+    SavedStateBackend* savedStateFiles = nullptr;
     VehicleBackend* vehicle = nullptr;
     std::map<std::string, std::string, std::less<>> config;
 

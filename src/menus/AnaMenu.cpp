@@ -17,6 +17,7 @@ void AnaMenu::Describe(ClassBuilder<AnaMenu>& c) {
     c.Field("GorevlerMenu", &AnaMenu::GorevlerMenu);
     c.Field("AyarlarMenu", &AnaMenu::AyarlarMenu);
     c.Field("Hakkinda", &AnaMenu::Hakkinda);
+    c.Field("CikisOnayi", &AnaMenu::CikisOnayi);
     c.Field("Market", &AnaMenu::Market);
     c.Field("Loading", &AnaMenu::Loading);
     c.Field("ParkModuMenu", &AnaMenu::ParkModuMenu);
@@ -59,6 +60,8 @@ void AnaMenu::Describe(ClassBuilder<AnaMenu>& c) {
     c.Operation("ModifiyeRenk", &AnaMenu::ModifiyeRenk);
     c.Operation("ModifiyePlaka", &AnaMenu::ModifiyePlaka);
     c.Operation("ModifiyeSpoiler", &AnaMenu::ModifiyeSpoiler);
+    c.Operation("CikisSor", &AnaMenu::CikisSor);
+    c.Operation("CikisVazgec", &AnaMenu::CikisVazgec);
     c.Operation("Cikis", &AnaMenu::Cikis);
     c.Operation("TeskFace", &AnaMenu::TeskFace);
     c.Operation("TeskInstagramm", &AnaMenu::TeskInstagramm);
@@ -297,6 +300,12 @@ void AnaMenu::ArabaSecmedinPanelButon() {
 
 // ---- Leaving the game ---------------------------------------------------------------------------
 
+void AnaMenu::CikisSor() {
+    CikisOnayi.SetActive(true);
+}
+void AnaMenu::CikisVazgec() {
+    CikisOnayi.SetActive(false);
+}
 void AnaMenu::Cikis() {
     QuitApplication();
 }

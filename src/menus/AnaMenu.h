@@ -20,6 +20,7 @@ class AnaMenu : public Component {
     SceneObject GorevlerMenu;  ///< the mission list
     SceneObject AyarlarMenu;
     SceneObject Hakkinda;
+    SceneObject CikisOnayi;  ///< asks before the game quits
     SceneObject Market;
     SceneObject Loading;       ///< shown just before a scene load
     SceneObject ParkModuMenu;  ///< the parking mission list
@@ -64,6 +65,9 @@ class AnaMenu : public Component {
     void HakkindaKapat();
     void ArabaSecmedinPanelButon();
 
+    /// Asks before quitting (the Çıkış button, Escape on the main panel); Cikis quits.
+    void CikisSor();
+    void CikisVazgec();
     void Cikis();
     void TeskFace();
     void TeskInstagramm();

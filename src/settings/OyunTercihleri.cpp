@@ -51,6 +51,8 @@ void OyunTercihleri::Describe(ClassBuilder<OyunTercihleri>& c) {
     c.Field("OtomatikSecili", &OyunTercihleri::OtomatikSecili);
     c.Field("HepSecili", &OyunTercihleri::HepSecili);
     c.Field("BoyutYazisi", &OyunTercihleri::BoyutYazisi);
+    c.Field("DuraklatAcikSecili", &OyunTercihleri::DuraklatAcikSecili);
+    c.Field("DuraklatKapaliSecili", &OyunTercihleri::DuraklatKapaliSecili);
     c.Operation("SesiAzalt", &OyunTercihleri::SesiAzalt);
     c.Operation("SesiArtir", &OyunTercihleri::SesiArtir);
     c.Operation("MuzigiAzalt", &OyunTercihleri::MuzigiAzalt);
@@ -59,6 +61,8 @@ void OyunTercihleri::Describe(ClassBuilder<OyunTercihleri>& c) {
     c.Operation("Mil", &OyunTercihleri::Mil);
     c.Operation("DokunmatikOtomatik", &OyunTercihleri::DokunmatikOtomatik);
     c.Operation("DokunmatikHep", &OyunTercihleri::DokunmatikHep);
+    c.Operation("OtomatikDuraklatAc", &OyunTercihleri::OtomatikDuraklatAc);
+    c.Operation("OtomatikDuraklatKapat", &OyunTercihleri::OtomatikDuraklatKapat);
     c.Operation("DokunmatikKucult", &OyunTercihleri::DokunmatikKucult);
     c.Operation("DokunmatikBuyut", &OyunTercihleri::DokunmatikBuyut);
 }
@@ -102,6 +106,16 @@ void OyunTercihleri::DokunmatikHep() {
     Show();
 }
 
+void OyunTercihleri::OtomatikDuraklatAc() {
+    SavedState::WriteInt(keys::OtomatikDuraklatma, 1);
+    Show();
+}
+
+void OyunTercihleri::OtomatikDuraklatKapat() {
+    SavedState::WriteInt(keys::OtomatikDuraklatma, keys::kAutoPauseOff);
+    Show();
+}
+
 void OyunTercihleri::StepSize(int change) {
     SavedState::WriteInt(keys::DokunmatikBoyut, std::clamp(SizePercent() + change, kMinSize, kMaxSize));
     Show();
@@ -119,6 +133,10 @@ void OyunTercihleri::Show() {
         Mark(HepSecili, OtomatikSecili);
     else
         Mark(OtomatikSecili, HepSecili);
+    if (SavedState::ReadInt(keys::OtomatikDuraklatma) == keys::kAutoPauseOff)
+        Mark(DuraklatKapaliSecili, DuraklatAcikSecili);
+    else
+        Mark(DuraklatAcikSecili, DuraklatKapaliSecili);
 }
 
 CD_REGISTER_COMPONENT(OyunTercihleri);

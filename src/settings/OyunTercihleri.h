@@ -1,7 +1,8 @@
 // The player's preferences beyond graphics, scenery, control scheme and language: how loud the game's
 // sounds and its music are, km/h or mph on the dashboard, whether the touch controls show on a desktop too,
-// and how big they are. Each is a saved key of its own; the sound and the unit apply at once (and when a
-// scene holding this component is created), the touch controls at the next driving scene's start.
+// how big they are, and whether the drive pauses when the player leaves the game. Each is a saved key of
+// its own; the sound and the unit apply at once (and when a scene holding this component is created), the
+// touch controls at the next driving scene's start.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ class OyunTercihleri : public Component {
     SceneObject KmSecili, MilSecili;        ///< marks of the two units
     SceneObject OtomatikSecili, HepSecili;  ///< marks: touch controls on the first touch / always
     TextLabel BoyutYazisi;                  ///< the touch controls' size, "100%"
+    SceneObject DuraklatAcikSecili, DuraklatKapaliSecili;  ///< marks: pause when leaving the game, or not
 
     static void Describe(ClassBuilder<OyunTercihleri>& c);
 
@@ -34,6 +36,8 @@ class OyunTercihleri : public Component {
     void Mil();
     void DokunmatikOtomatik();
     void DokunmatikHep();
+    void OtomatikDuraklatAc();
+    void OtomatikDuraklatKapat();
     void DokunmatikKucult() { StepSize(-kSizeStep); }
     void DokunmatikBuyut() { StepSize(kSizeStep); }
 

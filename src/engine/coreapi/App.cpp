@@ -10,6 +10,9 @@ using coreapi::rt;
 void QuitApplication() {
     rt().quitRequested = true;
 }
+bool ApplicationFocused() {
+    return rt().focused;
+}
 void OpenLink(std::string_view url) {
     if (rt().desktop) rt().desktop->OpenLink(url);
 }

@@ -15,6 +15,7 @@ struct Reading {
     const std::string& file;
     const std::vector<std::unique_ptr<MaterialData>>& materials;
     size_t* count;
+    size_t* colliders;
 };
 
 ObjectData ReadSceneObject(const json& obj, const std::string& parentPath, const Reading& reading);
@@ -36,7 +37,11 @@ const KeyTable<Draft> kObjectKeys = {
     {"mesh", [](Draft& d, const json& v,
                 const Where& at) { d.data.state.mesh = ReadMesh(v, at, d.reading.materials); }},
     {"collider",
-     [](Draft& d, const json& v, const Where& at) { d.data.state.collider = ReadCollider(v, at); }},
+     [](Draft& d, const json& v, const Where& at) {
+         if (++*d.reading.colliders > kMaxSceneColliders)
+             at.Fail("the scene holds more than " + std::to_string(kMaxSceneColliders) + " colliders");
+         d.data.state.collider = ReadCollider(v, at);
+     }},
     {"body", [](Draft& d, const json& v, const Where& at) { d.data.state.body = ReadBody(v, at); }},
     {"camera", [](Draft& d, const json& v, const Where& at) { d.data.state.camera = ReadCamera(v, at); }},
     {"audio", [](Draft& d, const json& v, const Where& at) { d.data.state.audio = ReadAudio(v, at); }},
@@ -72,7 +77,8 @@ ObjectData ReadSceneObject(const json& obj, const std::string& parentPath, const
 std::vector<ObjectData> ReadObjects(const json& objects, const std::string& file,
                                     const std::vector<std::unique_ptr<MaterialData>>& materials,
                                     size_t* count) {
-    const Reading reading{file, materials, count};
+    size_t colliders = 0;
+    const Reading reading{file, materials, count, &colliders};
     std::vector<ObjectData> roots;
     for (const json& obj : objects)
         roots.push_back(ReadSceneObject(obj, "", reading));

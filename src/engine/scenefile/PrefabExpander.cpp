@@ -1,5 +1,9 @@
 #include "engine/scenefile/PrefabExpander.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/JsonShapes.h"
 #include "engine/ObjectPath.h"
 #include "engine/SceneList.h"
@@ -13,6 +17,21 @@ namespace {
 
 constexpr size_t kMaxPrefabDepth = 16;
 constexpr int kMaxRepeat = 10000;
+
+/// The number of values (objects, lists, numbers, texts, ...) in `j`, itself included.
+size_t CountValues(const json& j) {
+    size_t n = 1;
+    if (j.is_array() || j.is_object()) {
+        for (const json& e : j)
+            n += CountValues(e);
+    }
+    return n;
+}
+
+/// How many objects deep `path` lies (a root is 1).
+size_t DepthOf(std::string_view path) {
+    return path.empty() ? 0 : 1 + static_cast<size_t>(std::count(path.begin(), path.end(), '/'));
+}
 
 /// In copy n of a repeat: a text that is exactly `placeholder` becomes `value` itself, and every
 /// `placeholder` inside a longer text becomes the value written as text.
@@ -111,6 +130,9 @@ void PrefabExpander::ExpandList(json& list, const std::string& parentPath) {
 void PrefabExpander::Expand(json&& obj, const std::string& parentPath, json& out) {
     if (!obj.is_object()) At(parentPath, "").Fail("expected an object {...}, found " + ShortJson(obj));
     const std::string here = PathOfEntry(parentPath, obj);
+    if (DepthOf(here) > kMaxSceneDepth)
+        At(parentPath, "children")
+            .Fail("objects nest deeper than " + std::to_string(kMaxSceneDepth) + " levels");
     if (obj.contains("repeat")) return Repeat(std::move(obj), parentPath, out);
     if (obj.contains("step")) At(here, "step").Fail("a step needs a repeat");
     if (obj.contains("each")) At(here, "each").Fail("each needs a repeat");
@@ -126,7 +148,22 @@ void PrefabExpander::Expand(json&& obj, const std::string& parentPath, json& out
         if (!obj["children"].is_array()) At(here, "children").Fail("expected a list of objects");
         ExpandList(obj["children"], here);
     }
+    if (++objects_ > kMaxSceneObjects) TooMany(here);
     out.push_back(std::move(obj));
+}
+
+void PrefabExpander::TooMany(const std::string& here) const {
+    At(here, "").Fail("the scene holds more than " + std::to_string(kMaxSceneObjects) +
+                      " objects (prefabs and repeats counted out)");
+}
+
+void PrefabExpander::SpendValues(const json& copy, const std::string& here, const char* field) {
+    copiedValues_ += CountValues(copy);
+    if (copiedValues_ > kMaxCopiedValues) {
+        At(here, field)
+            .Fail("prefabs and repeats copy more than " + std::to_string(kMaxCopiedValues) +
+                  " values in all");
+    }
 }
 
 void PrefabExpander::Repeat(json&& obj, const std::string& parentPath, json& out) {
@@ -140,7 +177,12 @@ void PrefabExpander::Repeat(json&& obj, const std::string& parentPath, json& out
     CheckEach(each, count.get<int>(), At(here, "each"));
     // What one copy expands to does not depend on n: expand once, then copy and number.
     json single = json::array();
+    const size_t objectsBefore = objects_;
     Expand(std::move(obj), parentPath, single);
+    // The product is checked before anything is copied: a repeat of repeats is refused at once.
+    const size_t perCopy = objects_ - objectsBefore;
+    if (perCopy * static_cast<size_t>(count.get<int>() - 1) > kMaxSceneObjects - objects_) TooMany(here);
+    objects_ += perCopy * static_cast<size_t>(count.get<int>() - 1);
     for (int n = 1; n <= count.get<int>(); ++n) {
         for (const json& expanded : single) {
             json copy = expanded;
@@ -151,9 +193,14 @@ void PrefabExpander::Repeat(json&& obj, const std::string& parentPath, json& out
                 if (!copy.contains("position")) copy["position"] = json::array({0, 0, 0});
                 json& position = copy["position"];
                 if (!IsNumberArray(position, 3)) At(here, "position").Fail("expected [x, y, z]");
-                for (int a = 0; a < 3; ++a)
+                for (int a = 0; a < 3; ++a) {
                     position[a] = position[a].get<double>() + (n - 1) * step[a].get<double>();
+                    if (std::abs(position[a].get<double>()) > std::numeric_limits<float>::max())
+                        At(here, "step")
+                            .Fail("moves copy " + std::to_string(n) + " beyond the range of a number");
+                }
             }
+            SpendValues(copy, here, "repeat");
             out.push_back(std::move(copy));
         }
     }
@@ -183,6 +230,7 @@ json PrefabExpander::Instantiate(json&& instance, const std::string& parentPath)
     }
     if (expanding_.size() >= kMaxPrefabDepth) At(here, "prefab").Fail("prefabs nest deeper than 16");
     json templ = FindPrefab(name, here);
+    SpendValues(templ, here, "prefab");
     if (!templ.is_object() || templ.contains("repeat"))
         At(here, "prefab").Fail("a prefab is one object {...} without a repeat");
     // The instance's name is the root's: messages about objects inside the template name their paths.

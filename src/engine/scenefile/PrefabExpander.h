@@ -6,7 +6,8 @@
 // itself hold instances, but never (directly or through others) one of itself. An object with
 // "repeat": N stands for N copies; in copy n every "{n}" (and every "{name}" of "each") is replaced,
 // and "step" moves copy n by (n - 1) steps. The expansion works in place: each object is moved, not
-// copied, except where copies are what is asked for (a template's use, a repeat's copies).
+// copied, except where copies are what is asked for (a template's use, a repeat's copies). The limits
+// below are checked as the expansion goes, so a small file cannot make it run out of stack or memory.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +19,14 @@
 #include "engine/scenefile/Where.h"
 
 namespace cd {
+
+/// How deeply objects nest once prefabs are expanded (the deepest real scene: 9).
+constexpr size_t kMaxSceneDepth = 32;
+/// Objects in a scene once prefabs and repeats are counted out; more is refused before it is built.
+constexpr size_t kMaxSceneObjects = 50000;
+/// Values (numbers, texts, lists, objects) that prefab instances and repeat copies may add in all,
+/// so that a small file cannot ask for more memory than a machine has.
+constexpr size_t kMaxCopiedValues = 5000000;
 
 class PrefabExpander {
   public:
@@ -38,12 +47,16 @@ class PrefabExpander {
     void ApplyPatch(nlohmann::json& target, nlohmann::json&& patch, const std::string& here);
     void PatchFields(nlohmann::json& target, const nlohmann::json& fields, const Where& at);
     Where At(const std::string& object, std::string field) const { return {file_, object, std::move(field)}; }
+    [[noreturn]] void TooMany(const std::string& here) const;
+    void SpendValues(const nlohmann::json& copy, const std::string& here, const char* field);
 
     const std::string& file_;
     std::filesystem::path prefabDir_;
     const nlohmann::json& scenePrefabs_;
     std::map<std::string, nlohmann::json> prefabFiles_;
     std::vector<std::string> expanding_;  ///< the prefabs being expanded, outermost first
+    size_t objects_ = 0;                  ///< objects expanded so far, repeat copies included
+    size_t copiedValues_ = 0;             ///< values of templates and copies made so far
 };
 
 }  // namespace cd

@@ -7,6 +7,8 @@
 #include "core/SavedState.h"
 #include "platform/ads/SimulatedAds.h"
 #include "platform/app/Config.h"
+#include "platform/input/InputState.h"
+#include "platform/store/SavedStateFiles.h"
 #include "platform/store/SqliteStore.h"
 
 namespace cd {
@@ -76,6 +78,9 @@ void GameHost::OpenStore() {
     if (store_) return;
     store_ = SqliteStore::Open(options_.saveDir, [this](std::string_view line) { WriteLine(line); });
     SavedState::Install(store_.get());
+    files_ = std::make_unique<SavedStateFiles>(
+        *store_, options_.filesHome.empty() ? options_.saveDir : options_.filesHome,
+        [this](std::string_view line) { WriteLine(line); });
 }
 
 bool GameHost::Start(std::string* error) {
@@ -88,6 +93,7 @@ bool GameHost::Start(std::string* error) {
     runtime_->audio = options_.audio;
     runtime_->physics = options_.physics;
     runtime_->desktop = options_.desktop;
+    runtime_->savedStateFiles = files_.get();
     runtime_->vehicle = options_.vehicle;
     std::vector<std::string> configProblems;
     runtime_->config = LoadConfig(options_.configFile, &configProblems);
@@ -133,12 +139,21 @@ void GameHost::StartAds(const ConfigMap& config) {
 }
 
 void GameHost::Frame(float unscaledDeltaTime) {
+    // Under a full-screen ad the player's hands are on the ad: nothing they hold drives the car.
+    CurrentInput().coveredByAd = ads_ && ads_->Screen().full != AdScreen::Full::None;
     if (ads_) {
         adClock_->Advance(unscaledDeltaTime);
         adEvents_->Deliver();
     }
     runtime_->Frame(unscaledDeltaTime);
     if (store_) store_->RetryUnsaved();
+}
+
+void GameHost::FocusChanged(bool focused) {
+    // A phone may end the game without another word once it is in the background.
+    if (!focused && store_) store_->Flush();
+    if (runtime_ && runtime_->focused != focused) WriteLine(focused ? "app: focus back" : "app: focus lost");
+    if (runtime_) runtime_->focused = focused;
 }
 
 void GameHost::Quit() {
@@ -156,6 +171,7 @@ void GameHost::Quit() {
     }
     if (store_) {
         SavedState::Install(nullptr);
+        files_.reset();
         store_.reset();
     }
 }

@@ -22,10 +22,12 @@ class SqliteStore;
 class NetworkClock;
 class MainLoopQueue;
 class SimulatedAds;
+class SavedStateFiles;
 
 struct HostOptions {
     Runtime::Paths paths;
     std::filesystem::path saveDir;     ///< where the saved state and citydrive.log live
+    std::filesystem::path filesHome;   ///< where "~/" of a typed path starts; empty: saveDir
     std::filesystem::path configFile;  ///< deployment configuration; may be absent
     bool echoLog = true;               ///< print every log line as "log: TEXT"
     bool deterministic = false;        ///< background loads finish within their first frame
@@ -58,6 +60,9 @@ class GameHost {
     /// main loop is done (platform events), then the game's frame; writes the disk refused earlier are
     /// tried again, at most once a second.
     void Frame(float unscaledDeltaTime);
+    /// The window lost or regained the focus, or the application went to the background or came
+    /// back: the store is flushed on the way out, and the game reads the focus (core/App.h).
+    void FocusChanged(bool focused);
     /// The ad networks of this run; null when the game is not running.
     SimulatedAds* ads() const { return ads_.get(); }
 
@@ -91,6 +96,7 @@ class GameHost {
     HostOptions options_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<SqliteStore> store_;
+    std::unique_ptr<SavedStateFiles> files_;  ///< over store_, while it is open
     std::unique_ptr<NetworkClock> adClock_;
     std::unique_ptr<MainLoopQueue> adEvents_;
     std::unique_ptr<SimulatedAds> ads_;

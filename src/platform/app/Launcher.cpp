@@ -227,6 +227,11 @@ int RunCityDrive(int argc, char** argv) {
     std::filesystem::path temporary;
     if (!ChooseSaveDir(o, automated, &host, &temporary)) return 2;
 
+    // A script's files (an exported saved state) stay in its own folder; a player's go home.
+    const char* home = std::getenv("HOME");
+    host.filesHome =
+        automated || !temporary.empty() || !home || !*home ? host.saveDir : std::filesystem::path(home);
+
     RecordingAudio audio;
     host.audio = &audio;
     // Scripts record the links they open instead of starting a browser.

@@ -1,7 +1,10 @@
 #include "platform/automation/ScriptArguments.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "engine/BoundedJson.h"
 #include "engine/FieldValues.h"
 
 namespace cd {
@@ -10,6 +13,17 @@ using nlohmann::json;
 
 namespace {
 
+/// Lists and objects in a script's values nest no deeper than a scene file's may.
+constexpr size_t kMaxValueDepth = 100;
+
+json ParseValue(const std::string& text) {
+    JsonRefusal refusal;
+    json value = ParseBoundedJson(text, kMaxValueDepth, &refusal);
+    if (value.is_discarded() && refusal.kind != JsonRefusal::Kind::Syntax)
+        throw ScriptError{Describe(refusal, kMaxValueDepth)};
+    return value;
+}
+
 bool ParseDouble(const std::string& text, double* value) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -17,11 +31,23 @@ bool ParseDouble(const std::string& text, double* value) {
     return end && *end == '\0';
 }
 
+std::string Written(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+/// Numbers in scripts are ordinary ones: "nan", "inf" and 1e400 (read as infinity) are refused.
+double Finite(double value, const std::string& written) {
+    if (!std::isfinite(value)) throw ScriptError{"expected a finite number, found " + written};
+    return value;
+}
+
 }  // namespace
 
 double ScriptArguments::Term(const Token& token) {
     double v = 0;
-    if (!token.quoted && ParseDouble(token.text, &v)) return v;
+    if (!token.quoted && ParseDouble(token.text, &v)) return Finite(v, token.text);
     if (token.quoted) throw ScriptError{"expected a number, found " + Quoted(token.text)};
     Resolved r = session_.Ref(token.text);
     if (r.kind != Resolved::Kind::Value || !r.value.is_number()) {
@@ -37,16 +63,27 @@ double ScriptArguments::Number() {
         const bool plus = t_[at_].text == "+";
         at_ += 1;
         double operand = Term(t_[at_++]);
-        value = plus ? value + operand : value - operand;
+        value = Finite(plus ? value + operand : value - operand, "the sum");
+    }
+    return value;
+}
+
+double ScriptArguments::Number(double least, double most) {
+    const double value = Number();
+    if (value < least || value > most) {
+        throw ScriptError{"expected a number from " + Written(least) + " to " + Written(most) + ", found " +
+                          Written(value)};
     }
     return value;
 }
 
 Vec3 ScriptArguments::Vector() {
-    // One at a time: the three would be read in an unspecified order as arguments of one call.
-    const double x = Number();
-    const double y = Number();
-    const double z = Number();
+    // One at a time: the three would be read in an unspecified order as arguments of one call. Far
+    // beyond any scene, and within a float.
+    constexpr double kFar = 1e7;
+    const double x = Number(-kFar, kFar);
+    const double y = Number(-kFar, kFar);
+    const double z = Number(-kFar, kFar);
     return Vec3(x, y, z);
 }
 
@@ -66,7 +103,7 @@ json ScriptArguments::FieldValue() {
         std::string text = t_[at_++].text;
         return text;
     }
-    json literal = json::parse(t_[at_].text, nullptr, false);
+    json literal = ParseValue(t_[at_].text);
     if (!literal.is_discarded()) {
         if (literal.is_number()) return Number();
         ++at_;
@@ -79,7 +116,7 @@ json ScriptArguments::FieldValue() {
             joined += (t_[at_].quoted ? Quoted(t_[at_].text) : t_[at_].text) + " ";
             if (t_[at_++].text.back() == ']') break;
         }
-        json list = json::parse(joined, nullptr, false);
+        json list = ParseValue(joined);
         if (list.is_discarded()) throw ScriptError{"cannot read the list " + joined};
         return list;
     }
@@ -97,6 +134,10 @@ json ScriptArguments::FieldValueFor(const FieldInfo& field) {
         value.get<std::string>().front() == '@') {
         value = value.get<std::string>().substr(1);
     }
+    // Numbers are read as reals (they may be sums of fields); an integer field takes a whole one.
+    if (field.kind == FieldKind::Int && value.is_number_float() &&
+        std::trunc(value.get<double>()) == value.get<double>())
+        value = static_cast<int64_t>(value.get<double>());
     return value;
 }
 

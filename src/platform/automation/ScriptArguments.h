@@ -20,8 +20,11 @@ class ScriptArguments {
     /// True while words are left to read.
     bool more() const { return at_ < t_.size(); }
 
+    /// A finite number ("nan", "inf" and numbers beyond a double are refused).
     double Number();
-    /// Three numbers, X Y Z, read in that order.
+    /// A number from `least` to `most`.
+    double Number(double least, double most);
+    /// Three numbers, X Y Z, read in that order, each within ten thousand kilometres.
     Vec3 Vector();
     std::string Text();
     nlohmann::json FieldValue();

@@ -1,6 +1,7 @@
 #include "platform/automation/ScriptCommands.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/SavedState.h"
 #include "core/SceneObject.h"
@@ -18,6 +19,8 @@ namespace cd {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+/// The longest run one line may ask for: about four and a half hours of 1/60 s frames.
+constexpr double kMostFrames = 1e6;
 
 void Start(ScriptSession& s, const ScriptLine&) {
     std::string error;
@@ -38,15 +41,15 @@ void LoadScene(ScriptSession& s, const ScriptLine& t) {
 
 void Frames(ScriptSession& s, const ScriptLine& t) {
     ScriptArguments args(s, t, 1);
-    const double n = args.Number();
-    const double dt = args.more() ? args.Number() : kFrame;
-    if (n < 0 || dt <= 0) throw ScriptError{"frames needs N >= 0 and DT > 0"};
+    const double n = args.Number(0, kMostFrames);
+    const double dt = args.more() ? args.Number(0, 1) : kFrame;
+    if (dt <= 0) throw ScriptError{"frames needs DT > 0"};
     s.RunFrames(static_cast<long long>(n), static_cast<float>(dt));
 }
 
 void Seconds(ScriptSession& s, const ScriptLine& t) {
     ScriptArguments args(s, t, 1);
-    s.RunFrames(std::llround(args.Number() * 60.0), kFrame);
+    s.RunFrames(std::llround(args.Number(0, kMostFrames / 60) * 60.0), kFrame);
 }
 
 struct BoundOperation {
@@ -84,7 +87,7 @@ void Press(ScriptSession& s, const ScriptLine& t) {
         ScriptArguments args(s, t, 2);
         // An integer argument may be written as a number (or a field that holds one).
         argument = op->argument == ArgumentKind::Int && !t[2].quoted
-                       ? std::to_string(std::llround(args.Number()))
+                       ? std::to_string(std::llround(args.Number(INT32_MIN, INT32_MAX)))
                        : args.Text();
     }
     op->call(*target, argument);
@@ -118,10 +121,10 @@ void Input(ScriptSession& s, const ScriptLine& t) {
     if (!s.host().running() || !s.host().runtime().vehicle)
         throw ScriptError{"this build has no vehicle package"};
     ScriptArguments args(s, t, 1);
-    const float throttle = static_cast<float>(args.Number());
-    const float steer = static_cast<float>(args.Number());
-    const float brake = static_cast<float>(args.Number());
-    const float handbrake = args.more() ? static_cast<float>(args.Number()) : 0.0f;
+    const float throttle = static_cast<float>(args.Number(-1, 1));
+    const float steer = static_cast<float>(args.Number(-1, 1));
+    const float brake = static_cast<float>(args.Number(-1, 1));
+    const float handbrake = args.more() ? static_cast<float>(args.Number(-1, 1)) : 0.0f;
     s.host().runtime().vehicle->SetDriverInput(throttle, steer, brake, handbrake);
 }
 
@@ -138,11 +141,7 @@ int NamedInput(ScriptSession& s, const ScriptLine& t, bool pad) {
 void Key(ScriptSession& s, const ScriptLine& t) {
     const int code = NamedInput(s, t, false);
     if (t[2].text != "down" && t[2].text != "up") throw ScriptError{"usage: key \"NAME\" down|up"};
-    const bool down = t[2].text == "down";
-    InputState& in = CurrentInput();
-    // As the window hands a pressed key to the controls settings when they wait for one.
-    if (down && !in.keys[static_cast<size_t>(code)] && OfferToCapture(code)) return;
-    in.keys[static_cast<size_t>(code)] = down;
+    s.SendDeviceEvent({t[2].text == "down" ? DeviceEvent::Kind::KeyDown : DeviceEvent::Kind::KeyUp, code});
 }
 
 void Pad(ScriptSession& s, const ScriptLine& t) {
@@ -205,7 +204,7 @@ void Type(ScriptSession& s, const ScriptLine& t) {
 void SetInt(ScriptSession& s, const ScriptLine& t) {
     s.host().OpenStore();
     ScriptArguments args(s, t, 3);
-    SavedState::WriteInt(t[2].text, static_cast<int32_t>(std::llround(args.Number())));
+    SavedState::WriteInt(t[2].text, static_cast<int32_t>(std::llround(args.Number(INT32_MIN, INT32_MAX))));
 }
 
 void SetText(ScriptSession& s, const ScriptLine& t) {
@@ -246,6 +245,12 @@ void Mark(ScriptSession& s, const ScriptLine&) {
     s.Mark();
 }
 
+template <DeviceEvent::Kind kind>
+void FocusEvent(ScriptSession& s, const ScriptLine&) {
+    if (!s.host().running()) throw ScriptError{"the game is not running (use start first)"};
+    s.SendDeviceEvent({kind, 0});
+}
+
 void Dump(ScriptSession& s, const ScriptLine& t) {
     DumpObject(s, s.ObjectOf(t[1].text));
 }
@@ -273,6 +278,8 @@ constexpr ScriptCommand kCommands[] = {
     {"set active", 4, "set active REF true|false", SetActive},
     {"set field", 4, "set field REF.Field VALUE", SetField},
     {"add", 3, "add REF CLASS", Add},
+    {"focus lost", 2, "focus lost", FocusEvent<DeviceEvent::Kind::FocusLost>},
+    {"focus gained", 2, "focus gained", FocusEvent<DeviceEvent::Kind::FocusGained>},
     {"mark", 1, "mark", Mark},
     {"dump", 2, "dump REF", Dump},
     {"ad close", 2, "ad close", CloseAd},

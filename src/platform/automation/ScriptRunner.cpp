@@ -15,13 +15,18 @@ ScriptRunner::ScriptRunner(GameHost& host, RecordingAudio* audio, std::ostream& 
       logListener_(host.AddLogListener([this](std::string_view line) { session_.RecordLog(line); })) {}
 
 int ScriptRunner::RunFile(const std::filesystem::path& script) {
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
-        out_ << script.string() << ": cannot be read\n0 passed, 0 failed\n";
+    // A folder opens as a stream on Linux and reads as empty: it would pass as a script of no lines.
+    std::error_code error;
+    const bool file = std::filesystem::is_regular_file(script, error);
+    std::ifstream in;
+    if (file) in.open(script, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!file || !in) {
+        out_ << script.string() << (file ? ": cannot be read" : ": not a script file")
+             << "\n0 passed, 0 failed\n";
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     return RunText(text.str());
 }
 
@@ -52,6 +57,9 @@ int ScriptRunner::RunText(std::string_view text) {
 
 namespace {
 
+/// Lines that one script line may stand for, its ranges and lists multiplied out.
+constexpr long kMostLines = 10000;
+
 /// The entries of the first {a,b,c} list in `word`, or none.
 bool ListEntries(const std::string& word, size_t* open, size_t* close, std::vector<std::string>* entries) {
     const size_t listOpen = word.find('{'), listClose = word.find('}', listOpen);
@@ -78,7 +86,11 @@ bool RangeEntries(const std::string& word, size_t* open, size_t* close, std::vec
     if (end != word.c_str() + dots) return false;
     const long to = std::strtol(word.c_str() + dots + 2, &end, 10);
     if (end != word.c_str() + rangeClose) return false;
-    if (to < from || to - from > 10000)
+    // Bounds within a billion keep `to - from` inside a long (strtol gives LONG_MAX for more).
+    constexpr long kFarthest = 1000000000;
+    if (std::labs(from) > kFarthest || std::labs(to) > kFarthest)
+        throw ScriptError{"the range in " + word + " goes beyond -1000000000..1000000000"};
+    if (to < from || to - from >= kMostLines)
         throw ScriptError{"the range in " + word + " runs backwards or is too long"};
     for (long n = from; n <= to; ++n)
         entries->push_back(std::to_string(n));
@@ -89,7 +101,7 @@ bool RangeEntries(const std::string& word, size_t* open, size_t* close, std::vec
 
 }  // namespace
 
-void ScriptRunner::ExecuteExpanded(const ScriptLine& t) {
+void ScriptRunner::ExecuteExpanded(const ScriptLine& t, long product) {
     // One range {A..B} in a word stands for the line written once for each number from A to B, and
     // one list {a,b,c} for the line written once for each of its words.
     for (size_t i = 0; i < t.size(); ++i) {
@@ -99,10 +111,14 @@ void ScriptRunner::ExecuteExpanded(const ScriptLine& t) {
         std::vector<std::string> entries;
         if (!ListEntries(word, &open, &close, &entries) && !RangeEntries(word, &open, &close, &entries))
             continue;
+        // Several ranges multiply: the whole product is bounded before the first line runs.
+        product *= static_cast<long>(entries.size());
+        if (product > kMostLines)
+            throw ScriptError{"the line stands for more than " + std::to_string(kMostLines) + " lines"};
         ScriptLine copy = t;
         for (const std::string& entry : entries) {
             copy[i].text = word.substr(0, open) + entry + word.substr(close + 1);
-            ExecuteExpanded(copy);
+            ExecuteExpanded(copy, product);
         }
         return;
     }

@@ -24,11 +24,16 @@ class ScriptRunner {
     /// Called after every frame the script runs (the window draws it there); returning false ends the
     /// script with an error (the window was closed).
     void SetFrameObserver(std::function<bool()> observer) { session_.SetFrameObserver(std::move(observer)); }
+    /// Where `key` and `focus` lines send their events (the window's queue); unset, they act directly.
+    void SetDeviceEvents(std::function<void(const DeviceEvent&)> sink) {
+        session_.SetDeviceEvents(std::move(sink));
+    }
     int RunText(std::string_view text);
 
   private:
     /// Runs the line once for each number of a {A..B} range or entry of a {a,b,c} list in it.
-    void ExecuteExpanded(const ScriptLine& t);
+    /// `product`: how many lines the ranges and lists already expanded make of the script's line.
+    void ExecuteExpanded(const ScriptLine& t, long product = 1);
     void Execute(const ScriptLine& t);
 
     ScriptSession session_;

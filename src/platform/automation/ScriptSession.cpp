@@ -4,6 +4,8 @@
 
 #include "platform/app/GameHost.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/input/DrivingBindings.h"
+#include "platform/input/InputState.h"
 
 namespace cd {
 
@@ -62,6 +64,32 @@ void ScriptSession::RunFrames(long long count, float dt) {
             return;
         }
         if (frameObserver_ && !frameObserver_()) throw ScriptError{"the window was closed"};
+    }
+}
+
+void ScriptSession::SendDeviceEvent(const DeviceEvent& e) {
+    if (deviceEvents_) {
+        deviceEvents_(e);
+        return;
+    }
+    InputState& in = CurrentInput();
+    switch (e.kind) {
+        case DeviceEvent::Kind::KeyDown:
+            // As the window hands a pressed key to the controls settings when they wait for one.
+            if (!in.keys[static_cast<size_t>(e.code)] && OfferToCapture(e.code)) return;
+            in.keys[static_cast<size_t>(e.code)] = true;
+            break;
+        case DeviceEvent::Kind::KeyUp:
+            in.keys[static_cast<size_t>(e.code)] = false;
+            break;
+        case DeviceEvent::Kind::FocusLost:
+            in.keys = {};
+            in.held = {};
+            host_.FocusChanged(false);
+            break;
+        case DeviceEvent::Kind::FocusGained:
+            host_.FocusChanged(true);
+            break;
     }
 }
 

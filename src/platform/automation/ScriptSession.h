@@ -13,6 +13,7 @@
 #include "core/Math.h"
 #include "platform/automation/References.h"
 #include "platform/automation/ScriptLexer.h"
+#include "platform/input/DeviceEvent.h"
 
 namespace cd {
 
@@ -47,6 +48,11 @@ class ScriptSession {
     ObjectNode* Other(const ScriptLine& t, size_t at);
 
     void SetFrameObserver(std::function<bool()> observer) { frameObserver_ = std::move(observer); }
+    /// Where `key` and `focus` send their events: the window's queue. Unset (headless), they change
+    /// the input state and the host's focus directly.
+    void SetDeviceEvents(std::function<void(const DeviceEvent&)> sink) { deviceEvents_ = std::move(sink); }
+    /// A key or the focus changes as a player's hands would change it; seen by the next frame.
+    void SendDeviceEvent(const DeviceEvent& event);
     void RunFrames(long long count, float dt);
     /// What a press, tap or trigger leaves: destroyed objects go, a requested load happens at once.
     void Settle();
@@ -68,6 +74,7 @@ class ScriptSession {
     GameHost& host_;
     RecordingAudio* audio_;
     std::function<bool()> frameObserver_;
+    std::function<void(const DeviceEvent&)> deviceEvents_;
     std::ostream& out_;
     int line_ = 0;
     int passed_ = 0;

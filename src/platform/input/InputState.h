@@ -29,6 +29,8 @@ enum class Key : uint8_t {
     Enter,
     Tab,
     F11,
+    V,
+    F12,
     Count
 };
 
@@ -66,6 +68,9 @@ struct InputState {
     glm::vec3 acceleration{0.0f};  ///< m/s², device axes
 
     glm::vec2 screen{1280.0f, 720.0f};  ///< window size in pixels
+
+    /// A full-screen ad covers the game: the devices drive nothing while it shows.
+    bool coveredByAd = false;
 };
 
 /// The one input state of the main loop.

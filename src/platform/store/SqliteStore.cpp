@@ -147,6 +147,14 @@ int32_t SqliteStore::ReadInt(std::string_view key) const {
     return it == ints_.end() ? 0 : it->second;
 }
 
+SavedSnapshot SqliteStore::Snapshot() const {
+    SavedSnapshot snapshot;
+    std::lock_guard cache(cacheLock_);
+    snapshot.ints.assign(ints_.begin(), ints_.end());
+    snapshot.texts.assign(texts_.begin(), texts_.end());
+    return snapshot;
+}
+
 const std::string& SqliteStore::ReadText(std::string_view key) const {
     // The reader gets its own thread's copy of the value: a write, on any thread, replaces the store's
     // string and never the one a reader holds. Each key's copy is made once per thread and then

@@ -64,6 +64,7 @@ class SqliteStore final : public KeyValueStore {
     /// A batch must end on the thread that began it.
     void BeginBatch() override;
     void EndBatch() override;
+    SavedSnapshot Snapshot() const override;
 
     /// True while writes reach the file: false for a memory-only store and after Close().
     bool persistent() const;

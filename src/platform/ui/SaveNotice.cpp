@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ui/ScreenNote.h"
 #include "platform/ui/UiFonts.h"
 
 namespace cd {
@@ -84,17 +85,8 @@ SaveNoticeMetrics SaveNoticeMetricsFor(glm::vec2 screen) {
 }
 
 void DrawSaveNotice(SqliteStore::Trouble trouble, int language, glm::vec2 screen, const UiFonts& fonts) {
-    const char* text = SaveNoticeText(trouble, language);
-    if (!text) return;
-    const auto [pixels, pad, wrap] = SaveNoticeMetricsFor(screen);
-    ImFont* font = fonts.For(pixels);
-    const ImVec2 size = font->CalcTextSizeA(pixels, wrap, wrap, text);
-    const ImVec2 at((screen.x - size.x) * 0.5f, pad);
-    ImDrawList* list = ImGui::GetForegroundDrawList();
-    list->AddRectFilled(ImVec2(at.x - pad, at.y - pad * 0.5f),
-                        ImVec2(at.x + size.x + pad, at.y + size.y + pad * 0.5f), IM_COL32(150, 20, 30, 230),
-                        pad * 0.6f);
-    list->AddText(font, pixels, at, IM_COL32(255, 255, 255, 255), text, nullptr, wrap);
+    if (const char* text = SaveNoticeText(trouble, language))
+        DrawScreenNote(text, NoteEdge::Top, IM_COL32(150, 20, 30, 230), screen, fonts);
 }
 
 }  // namespace cd

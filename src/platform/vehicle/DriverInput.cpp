@@ -10,15 +10,8 @@ namespace cd {
 
 namespace {
 
-constexpr float kStickDeadZone = 0.15f;
-
 float Harder(float a, float b) {
     return std::fabs(b) > std::fabs(a) ? b : a;
-}
-
-float DeadZone(float v) {
-    if (std::fabs(v) < kStickDeadZone) return 0.0f;
-    return (v - std::copysign(kStickDeadZone, v)) / (1.0f - kStickDeadZone);
 }
 
 /// The strongest of the action's bound inputs of one kind (keys, or the gamepad's control), 0 to 1.
@@ -29,7 +22,10 @@ float Action(const InputState& in, DrivingAction action, bool pad) {
         if ((s == BindingSlot::Pad) != pad) continue;
         const int code = DrivingBinding(action, s);
         const float v = SlotValue(in, code);
-        value = std::max(value, code >= kPadAxis ? DeadZone(v) : v);
+        // Axes 4 and 5 are the triggers; the sticks drift more at rest.
+        const bool trigger = code >= kPadAxis + 2 * 4;
+        value =
+            std::max(value, code >= kPadAxis ? DeadZone(v, trigger ? kTriggerDeadZone : kStickDeadZone) : v);
     }
     return value;
 }
@@ -45,10 +41,18 @@ DriverInput Actions(const InputState& in, bool pad) {
 
 }  // namespace
 
-DriverInput DeviceInput(const InputState& in) {
-    const DriverInput keys = Actions(in, false);
-    if (!in.gamepad) return keys;
-    return Stronger(keys, Actions(in, true));
+float DeadZone(float v, float zone) {
+    v = std::clamp(v, -1.0f, 1.0f);
+    if (std::fabs(v) <= zone) return 0.0f;
+    return (v - std::copysign(zone, v)) / (1.0f - zone);
+}
+
+DriverInput KeyboardInput(const InputState& in) {
+    return in.coveredByAd ? DriverInput() : Actions(in, false);
+}
+
+DriverInput PadInput(const InputState& in) {
+    return !in.gamepad || in.coveredByAd ? DriverInput() : Actions(in, true);
 }
 
 DriverInput Stronger(const DriverInput& a, const DriverInput& b) {

@@ -42,7 +42,8 @@ std::array<SceneObject*, kCount> ControlsOf(TouchControlPanel& p) {
 
 /// Where a finger (or the pressed mouse) is on a shown control, if anywhere.
 bool Touching(const SceneObject& control, const InputState& in, ScreenRect* rect, glm::vec2* point) {
-    if (!control || !control.activeInHierarchy() || !control.node()->widget) return false;
+    // Under a full-screen ad the fingers are on the ad.
+    if (in.coveredByAd || !control || !control.activeInHierarchy() || !control.node()->widget) return false;
     *rect = WidgetRect(control.node(), in.screen);
     for (int i = 0; i < in.touchCount; ++i) {
         if (rect->Contains(in.touches[i].position)) {

@@ -13,9 +13,6 @@ const btVector3 kUp(0, 1, 0);
 const btVector3 kDown(0, -1, 0);
 const btVector3 kAxle(-1, 0, 0);
 constexpr float kGravity = 9.81f;
-/// Speed at which the steering lock has come half way down to its lock at speed: quick steering in
-/// town, a steady hand on the straight.
-constexpr float kSteeringHalfSpeed = 15.0f;
 /// Below this a car without drive is held by its brakes, so a parked car does not creep.
 constexpr float kHoldSpeed = 0.5f;
 /// A reversing car is held to about 35 km/h.
@@ -30,6 +27,11 @@ bool Driven(DriveWheels drive, int wheel) {
 }
 
 }  // namespace
+
+float SteeringLock(const VehicleProfile& p, float forwardSpeed) {
+    const float falloff = forwardSpeed / p.steeringHalfSpeed;
+    return p.steeringAngleAtSpeed + (p.steeringAngle - p.steeringAngleAtSpeed) / (1.0f + falloff * falloff);
+}
 
 VehicleBody::VehicleBody(const VehicleProfile& profile, btDiscreteDynamicsWorld& world, btRigidBody& chassis,
                          const std::array<ObjectNode*, 4>& wheels)
@@ -86,9 +88,7 @@ void VehicleBody::Drive(btScalar step, btScalar forwardSpeed) {
 
     const float steerStep = p.steeringRate * step;
     steer_ += std::clamp(std::clamp(input_.steer, -1.0f, 1.0f) - steer_, -steerStep, steerStep);
-    const float falloff = forwardSpeed / kSteeringHalfSpeed;
-    const float lock =
-        p.steeringAngleAtSpeed + (p.steeringAngle - p.steeringAngleAtSpeed) / (1.0f + falloff * falloff);
+    const float lock = SteeringLock(p, forwardSpeed);
     vehicle_.setSteeringValue(steer_ * lock, 0);
     vehicle_.setSteeringValue(steer_ * lock, 1);
 

@@ -41,7 +41,13 @@ struct VehicleProfile {
     float steeringAngle = 0.6f;          ///< rad, front-wheel lock when slow
     float steeringAngleAtSpeed = 0.08f;  ///< rad, lock at top speed
     float steeringRate = 3.0f;           ///< full lock per second the steering moves by
+    /// m/s at which the lock has come half way down to its lock at speed: quick steering in town, a
+    /// steady hand on the straight.
+    float steeringHalfSpeed = 15.0f;
 };
+
+/// The front wheels' lock at `forwardSpeed` (m/s), rad.
+float SteeringLock(const VehicleProfile& profile, float forwardSpeed);
 
 class VehicleBody : public BodyAction {
   public:
@@ -54,6 +60,8 @@ class VehicleBody : public BodyAction {
     /// Signed: below 0 when rolling backwards.
     float speedKmh() const { return static_cast<float>(vehicle_.getCurrentSpeedKmHour()); }
     int gear() const { return gear_; }
+    /// The front wheels' angle, rad, positive to the right.
+    float wheelAngle() const { return static_cast<float>(vehicle_.getSteeringValue(0)); }
     /// The brakes were applied in the last sub-step: the pedal, or the throttle against the roll
     /// (not the hold at rest, nor the handbrake).
     bool braking() const { return braking_; }

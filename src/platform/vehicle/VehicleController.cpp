@@ -43,6 +43,11 @@ void VehicleController::Describe(ClassBuilder<VehicleController>& c) {
     c.Field("steeringAngle", &VehicleController::steeringAngle);
     c.Field("steeringAngleAtSpeed", &VehicleController::steeringAngleAtSpeed);
     c.Field("steeringRate", &VehicleController::steeringRate);
+    c.Field("steeringHalfSpeed", &VehicleController::steeringHalfSpeed);
+    c.Field("keySteerRate", &VehicleController::keySteerRate);
+    c.Field("keySteerReturnRate", &VehicleController::keySteerReturnRate);
+    c.Field("keyThrottleRate", &VehicleController::keyThrottleRate);
+    c.Field("keyThrottleReleaseRate", &VehicleController::keyThrottleReleaseRate);
     c.Field("wheelFrontLeft", &VehicleController::wheelFrontLeft);
     c.Field("wheelFrontRight", &VehicleController::wheelFrontRight);
     c.Field("wheelRearLeft", &VehicleController::wheelRearLeft);
@@ -63,9 +68,11 @@ bool VehicleController::Profile(VehicleProfile* p) const {
             "\", expected \"front\", \"rear\" or \"all\"; it cannot drive");
         return false;
     }
-    if (gearCount < 1 || wheelRadius <= 0 || maxRpm <= idleRpm || topSpeed <= 0) {
+    if (gearCount < 1 || wheelRadius <= 0 || maxRpm <= idleRpm || topSpeed <= 0 || steeringHalfSpeed <= 0) {
         Log(where +
-            "needs gearCount >= 1, wheelRadius > 0, maxRpm > idleRpm and topSpeed > 0; it cannot drive");
+            "needs gearCount >= 1, wheelRadius > 0, maxRpm > idleRpm, topSpeed > 0 and steeringHalfSpeed > "
+            "0; "
+            "it cannot drive");
         return false;
     }
     p->drivetrain = {engineTorque, enginePower, idleRpm,     maxRpm,     gearCount,
@@ -90,6 +97,7 @@ bool VehicleController::Profile(VehicleProfile* p) const {
     p->steeringAngle = steeringAngle * kDegrees;
     p->steeringAngleAtSpeed = steeringAngleAtSpeed * kDegrees;
     p->steeringRate = steeringRate;
+    p->steeringHalfSpeed = steeringHalfSpeed / 3.6f;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ComponentClass.h"
+#include "platform/vehicle/KeyboardRamp.h"
 #include "platform/vehicle/VehicleBody.h"
 
 namespace cd {
@@ -46,7 +47,13 @@ class VehicleController : public Component {
     float handbrakeGrip = 0.5f;
     float steeringAngle = 34.0f;        ///< degrees, slow
     float steeringAngleAtSpeed = 4.5f;  ///< degrees, at top speed
-    float steeringRate = 3.0f;          ///< full locks per second
+    float steeringRate = 3.0f;          ///< full locks per second the wheels can turn by
+    float steeringHalfSpeed = 54.0f;    ///< km/h at which the lock is half way down to its lock at speed
+    // The keyboard's ramps (full travels per second): out from the centre, back to it.
+    float keySteerRate = 1.5f;
+    float keySteerReturnRate = 3.0f;
+    float keyThrottleRate = 2.5f;
+    float keyThrottleReleaseRate = 6.0f;
     SceneObject wheelFrontLeft, wheelFrontRight, wheelRearLeft, wheelRearRight;
 
     static void Describe(ClassBuilder<VehicleController>& c);
@@ -60,6 +67,9 @@ class VehicleController : public Component {
     VehicleBody* vehicle() const { return vehicle_.get(); }
     float speedKmh() const { return vehicle_ ? vehicle_->speedKmh() : 0.0f; }
     int gear() const { return vehicle_ ? vehicle_->gear() : 1; }
+    KeyRates keyRates() const {
+        return {keySteerRate, keySteerReturnRate, keyThrottleRate, keyThrottleReleaseRate};
+    }
 
   private:
     bool Profile(VehicleProfile* profile) const;

@@ -171,9 +171,21 @@ void VehicleSystem::BeforeStep(Scene& scene, float scaledDeltaTime) {
     for (VehicleCamera* camera : cars::Cameras()) {
         if (camera->gameObject().node()->scene == &scene) VehicleCameraAccess::SetPriority(*camera);
     }
-    DriverInput input = scripted_ ? *scripted_ : Stronger(DeviceInput(CurrentInput()), TouchInput());
-    TouchInput() = DriverInput();
     const VehicleController* player = cars::PlayerCar(scene);
+    if (player != rampedCar_) {
+        keyboard_.Reset();
+        rampedCar_ = player;
+    }
+    DriverInput input;
+    if (scripted_) {
+        input = *scripted_;
+    } else {
+        const InputState& in = CurrentInput();
+        const DriverInput keys =
+            keyboard_.Apply(KeyboardInput(in), player ? player->keyRates() : KeyRates{}, scaledDeltaTime);
+        input = Stronger(Stronger(keys, PadInput(in)), TouchInput());
+    }
+    TouchInput() = DriverInput();
     if (autopilot_) input = AutopilotInput(scene, player, scaledDeltaTime);
     for (VehicleController* car : cars::All()) {
         if (car->vehicle()) car->vehicle()->SetInput(car == player ? input : DriverInput());

@@ -1,7 +1,8 @@
 // The vehicle package's part of the physics phase and its face to the automation runner: each frame,
 // before the world steps, it hands the driver's input to the player's car (parking every other car),
-// and gives each follow camera its priority for the frame. The driver is the devices, a script's
-// `input`, or the autopilot on the level's path.
+// and gives each follow camera its priority for the frame. The driver is the devices (the keyboard's
+// ramped at the player's car's rates, KeyboardRamp.h), a script's `input`, or the autopilot on the
+// level's path.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/physics/BulletPhysics.h"
 #include "platform/vehicle/Autopilot.h"
 #include "platform/vehicle/DriverInput.h"
+#include "platform/vehicle/KeyboardRamp.h"
 
 namespace cd {
 
@@ -38,6 +40,8 @@ class VehicleSystem : public VehicleBackend, public PhysicsStepHook {
     void EndAutopilot();
 
     std::optional<DriverInput> scripted_;
+    KeyboardRamp keyboard_;
+    const VehicleController* rampedCar_ = nullptr;  ///< the car the keyboard's ramps belong to
     std::unique_ptr<AutopilotRun> autopilot_;
 };
 

@@ -6,14 +6,18 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "core/SavedKeys.h"
+#include "platform/app/UserFolders.h"
 #include "platform/render/Gl.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/WindowPixels.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/SaveNotice.h"
+#include "platform/ui/ScreenNote.h"
+#include "platform/ui/ScreenshotNote.h"
 
 namespace cd {
 
@@ -107,12 +111,16 @@ bool GameWindow::PumpEvents(GameHost& game) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F12 && !e.key.repeat)
+            screenshotWanted_ = true;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F3 && !e.key.repeat)
             renderer_->ShowGuides(!renderer_->guidesShown());
-        // A phone may end the game without another word once it is in the background.
-        const bool leaving = e.type == SDL_APP_WILLENTERBACKGROUND ||
-                             (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
-        if (leaving && game.store()) game.store()->Flush();
+        const bool window = e.type == SDL_WINDOWEVENT;
+        if (e.type == SDL_APP_WILLENTERBACKGROUND || (window && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+            game.FocusChanged(false);
+        if (e.type == SDL_APP_DIDENTERFOREGROUND ||
+            (window && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
+            game.FocusChanged(true);
     }
     return open;
 }
@@ -175,11 +183,36 @@ void GameWindow::Render(GameHost& game) {
     if (game.ads()) adOverlay_.Draw(*game.ads(), CurrentInput().screen, fonts_);
     if (const SqliteStore* store = game.store())
         DrawSaveNotice(store->trouble(), store->ReadInt(keys::DilAyari), CurrentInput().screen, fonts_);
+    if (SDL_GetTicks() < noteUntil_)
+        DrawScreenNote(note_.c_str(), NoteEdge::Bottom, IM_COL32(20, 24, 34, 225), CurrentInput().screen,
+                       fonts_);
     ImGui::Render();
     ImDrawData* draw = ImGui::GetDrawData();
     for (int i = 0; i < draw->CmdListsCount; ++i)
         FrameDrawStats().drawCalls += draw->CmdLists[i]->CmdBuffer.Size;
     ImGui_ImplOpenGL3_RenderDrawData(draw);
+    if (screenshotWanted_) TakePlayersScreenshot(game);
+}
+
+void GameWindow::TakePlayersScreenshot(GameHost& game) {
+    screenshotWanted_ = false;
+    const std::filesystem::path folder = PicturesDir();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "citydrive-%Y%m%d-%H%M%S", &local);
+    std::filesystem::path file = folder / (std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(file) && n < 100; ++n)
+        file = folder / (std::string(stamp) + "-" + std::to_string(n) + ".png");
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::string error;
+    const bool written = Screenshot(file, &error);
+    game.Report(written ? "screenshot: " + file.string() : "screenshot: not written: " + error);
+    const int language = game.store() ? game.store()->ReadInt(keys::DilAyari) : 0;
+    note_ = ScreenshotNoteText(written ? file.string() : std::string(), language);
+    noteUntil_ = SDL_GetTicks() + kNoteMilliseconds;
 }
 
 bool GameWindow::Screenshot(const std::filesystem::path& file, std::string* error) {

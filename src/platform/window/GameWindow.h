@@ -54,6 +54,13 @@ class GameWindow {
 
   private:
     void Tap(GameHost& game, glm::vec2 pixel);
+    /// F12's picture of the frame just drawn, into the pictures folder, and the note that tells where.
+    void TakePlayersScreenshot(GameHost& game);
+
+    static constexpr Uint32 kNoteMilliseconds = 3500;
+    bool screenshotWanted_ = false;
+    std::string note_;
+    Uint32 noteUntil_ = 0;  ///< SDL ticks until which the note shows
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

@@ -27,6 +27,8 @@ constexpr std::array<std::pair<Key, SDL_Scancode>, static_cast<size_t>(Key::Coun
     {Key::Enter, SDL_SCANCODE_RETURN},
     {Key::Tab, SDL_SCANCODE_TAB},
     {Key::F11, SDL_SCANCODE_F11},
+    {Key::V, SDL_SCANCODE_V},
+    {Key::F12, SDL_SCANCODE_F12},
 }};
 
 float Axis(SDL_GameController* c, SDL_GameControllerAxis axis) {
@@ -83,6 +85,10 @@ void SdlInput::RemoveTouch(SDL_FingerID id) {
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
+    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.scancode < SDL_NUM_SCANCODES)
+        keysDown_[e.key.keysym.scancode] = e.type == SDL_KEYDOWN;
+    // Keys let go while the window was elsewhere send no event to it.
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keysDown_ = {};
     switch (e.type) {
         case SDL_KEYDOWN:
             // A key pressed for the controls settings is theirs alone.
@@ -192,13 +198,13 @@ void SdlInput::ControllerRemoved(SDL_JoystickID instance) {
 
 void SdlInput::EndFrame(SDL_Window* window, bool typing) {
     InputState& in = CurrentInput();
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
     for (const auto& [key, code] : kKeys)
-        in.held[static_cast<size_t>(key)] = !typing && keys[code];
+        in.held[static_cast<size_t>(key)] = !typing && keysDown_[code];
     for (size_t code = 0; code < in.keys.size(); ++code)
-        in.keys[code] = !typing && keys[code];
+        in.keys[code] = !typing && keysDown_[code];
     if (!typing)
-        in.held[static_cast<size_t>(Key::Shift)] = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+        in.held[static_cast<size_t>(Key::Shift)] =
+            keysDown_[SDL_SCANCODE_LSHIFT] || keysDown_[SDL_SCANCODE_RSHIFT];
 
     in.gamepad = controller_ != nullptr;
     if (controller_) {

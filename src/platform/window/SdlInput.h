@@ -1,10 +1,12 @@
-// Fills the frame's InputState (platform/input) from SDL: keys, the first game controller, every
-// touch, the mouse, the accelerometer and the window size; and turns navigation keys and gamepad
-// buttons into the interface's commands. The vehicle package's touch controls read the touches from
+// Fills the frame's InputState (platform/input) from SDL: keys (held as their events say), the first game
+// controller, every touch, the mouse, the accelerometer and the window size; and turns navigation keys and
+// gamepad buttons into the interface's commands. The vehicle package's touch controls read the touches from
 // there and hit-test their own widgets, since Dear ImGui sees only one pointer.
 #pragma once
 
 #include <SDL.h>
+
+#include <array>
 
 #include "platform/input/InputState.h"
 #include "platform/ui/UiNavigation.h"
@@ -38,6 +40,9 @@ class SdlInput {
     void RemoveTouch(SDL_FingerID id);
 
     UiCommands commands_;
+    /// Held keys by scancode, as the key events left them: a script's pushed events count like the
+    /// keyboard's own.
+    std::array<bool, SDL_NUM_SCANCODES> keysDown_{};
     SDL_GameController* controller_ = nullptr;
     SDL_Sensor* accelerometer_ = nullptr;
 };

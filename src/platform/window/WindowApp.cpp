@@ -12,6 +12,7 @@
 #include "platform/headless/RecordingAudio.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/StartupReport.h"
 #include "platform/window/VirtualGamepad.h"
 
 namespace cd {
@@ -42,6 +43,7 @@ int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, s
     CarEngineSound engine(mixer);
     const bool fixed = !options.screenshot.empty() || options.frames >= 0 || pad;
     FramePacer pacer;
+    StartupReport startup;
     double elapsed = kFixedStep;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (pad && frame >= pad->frames()) break;
@@ -61,6 +63,7 @@ int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, s
             (options.frames >= 0 && frame + 1 == options.frames) || (pad && frame + 1 == pad->frames());
         if (last && !options.screenshot.empty()) break;
         window.Swap();
+        startup.FrameShown(game.runtime().scene());
         if (!pad)
             elapsed = pacer.Pace(game.runtime().targetFrameRate);
         else if (options.screenshot.empty())
@@ -92,6 +95,27 @@ int PlayScript(GameWindow& window, GameHost& game, RecordingAudio& recording, co
         window.Swap();
         if (watch) pacer.Pace(kFramesPerSecond);
         return true;
+    });
+    // A script's key and focus changes are the window's own events: pushed, then read at once, so
+    // that the next frame sees them as the headless player's would.
+    runner.SetDeviceEvents([&](const DeviceEvent& device) {
+        SDL_Event e{};
+        const bool key = device.kind == DeviceEvent::Kind::KeyDown || device.kind == DeviceEvent::Kind::KeyUp;
+        if (key) {
+            e.type = device.kind == DeviceEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.windowID = SDL_GetWindowID(window.sdl());
+            e.key.state = e.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.scancode = static_cast<SDL_Scancode>(device.code);
+            e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+        } else {
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(window.sdl());
+            e.window.event = device.kind == DeviceEvent::Kind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                         : SDL_WINDOWEVENT_FOCUS_GAINED;
+        }
+        SDL_PushEvent(&e);
+        window.PumpEvents(game);
+        window.input().EndFrame(window.sdl(), false);
     });
     int code = runner.RunFile(options.script);
     if (!options.screenshot.empty()) {

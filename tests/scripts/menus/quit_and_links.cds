@@ -1,5 +1,5 @@
 # The two social buttons open the configured links outside the game (script runs record them), and
-# Çıkış ends the game at once with every write kept.
+# Çıkış asks first: Vazgeç (or Escape) keeps playing, Evet ends the game with every write kept.
 set int ilkacilis 1
 set int ilkekran 1
 start
@@ -18,6 +18,12 @@ set int gorev 9
 set int DahiliPara 4321
 click @Canvas/AnaMenu1/Butonlar/Basla
 click @Canvas/AnaMenu1/Butonlar/Cikis
+expect visible @Canvas/CikisOnayi true
+expect scene AnaMenu
+click @Canvas/CikisOnayi/Vazgec
+expect visible @Canvas/CikisOnayi false
+click @Canvas/AnaMenu1/Butonlar/Cikis
+click @Canvas/CikisOnayi/Evet
 expect scene (none)
 start
 expect scene Acilis

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
@@ -20,7 +21,10 @@
 namespace cd::test {
 namespace {
 
-constexpr int kKills = 100;
+constexpr int kKills = 1000;
+/// The rounds stop here even if not all are done (a sanitizer build on a slow machine): about 20 s is
+/// what the thousand take in a Release build.
+constexpr std::chrono::seconds kMostTime{180};
 constexpr int kMaxWrites = 1 << 20;
 
 /// What the file should hold: every key the writer uses, with never-written ones at 0 and "".
@@ -108,7 +112,9 @@ TEST(SqliteStoreCrash, KilledWriterLosesNoReturnedWrite) {
     ScratchDir dir;
     Model onDisk;
 
-    for (int round = 0; round < kKills; ++round) {
+    const auto deadline = std::chrono::steady_clock::now() + kMostTime;
+    int round = 0;
+    for (; round < kKills && std::chrono::steady_clock::now() < deadline; ++round) {
         // The parent holds no open store here: the child must not inherit a live SQLite connection.
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -145,6 +151,8 @@ TEST(SqliteStoreCrash, KilledWriterLosesNoReturnedWrite) {
             << "round " << round << ": the file does not hold the " << returned << " writes that returned";
         onDisk = holdsReturned ? returnedOnly : withInFlight;
     }
+    std::printf("%d SIGKILL rounds, no returned write lost\n", round);
+    RecordProperty("rounds", round);
 }
 
 }  // namespace
