@@ -2,7 +2,9 @@
 // city's moving traffic and pedestrians (as many as scenes/Sehir.json holds, kinematic bodies moved by
 // code every frame as their waypoint followers move them, position and rotation), its street props
 // (kinematic until tapped), and every prop group on (trees, tables, signs, cones, lamps, 900 static
-// colliders), with mission trigger zones, on a triangle-mesh ground.
+// colliders), with mission trigger zones, on a triangle-mesh ground. The argument multiplies the
+// static colliders and trigger zones (1x, 2x, 4x, packed closer on the same ground), to show that a
+// step's cost does not grow with the city's still content.
 //
 //   build/bench/citydrive_bench --benchmark_filter=Physics
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BenchDir.h"
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
 #include "platform/vehicle/DrivingPlatform.h"
@@ -59,8 +62,8 @@ std::string Props(const std::string& name, const std::string& collider, int coun
     return out;
 }
 
-std::filesystem::path WriteCity(const CityLife& life) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "citydrive-bench-physics";
+/// Writes the city into `dir`; returns how many still colliders (props and trigger zones) it holds.
+int WriteCity(const std::filesystem::path& dir, const CityLife& life, int colliderFactor) {
     std::filesystem::create_directories(dir / "scenes" / "prefabs");
     const std::filesystem::path source = std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "prefabs";
     std::string objects =
@@ -85,24 +88,33 @@ std::filesystem::path WriteCity(const CityLife& life) {
     }
     objects += Props("Esya", R"({"shape": "cylinder", "radius": 0.3, "height": 0.95})", life.props, 70, 41,
                      R"({"mass": 20, "kinematic": true})");
-    objects += Props("Agac", R"({"shape": "cylinder", "radius": 0.3, "height": 4})", 300, 40, 5);
-    objects += Props("Masa", R"({"shape": "box", "size": [1.5, 0.8, 0.8]})", 100, 80, 11);
-    objects += Props("Tabela", R"({"shape": "box", "size": [0.2, 2.5, 0.8]})", 150, 60, 17);
-    objects += Props("Koni", R"({"shape": "cylinder", "radius": 0.2, "height": 0.7})", 200, 50, 23);
-    objects += Props("Lamba", R"({"shape": "capsule", "radius": 0.15, "height": 6})", 150, 60, 29);
-    objects += Props("Bolge", R"({"shape": "box", "size": [12, 6, 12], "trigger": true})", 40, 120, 37);
+    // More of each kind stand closer together, on the same ground.
+    const float closer = 1.0f / std::sqrt(static_cast<float>(colliderFactor));
+    int stillColliders = 0;
+    auto still = [&](const char* name, const char* collider, int count, float spacing, float offset) {
+        stillColliders += count * colliderFactor;
+        objects += Props(name, collider, count * colliderFactor, spacing * closer, offset * closer);
+    };
+    still("Agac", R"({"shape": "cylinder", "radius": 0.3, "height": 4})", 300, 40, 5);
+    still("Masa", R"({"shape": "box", "size": [1.5, 0.8, 0.8]})", 100, 80, 11);
+    still("Tabela", R"({"shape": "box", "size": [0.2, 2.5, 0.8]})", 150, 60, 17);
+    still("Koni", R"({"shape": "cylinder", "radius": 0.2, "height": 0.7})", 200, 50, 23);
+    still("Lamba", R"({"shape": "capsule", "radius": 0.15, "height": 6})", 150, 60, 29);
+    still("Bolge", R"({"shape": "box", "size": [12, 6, 12], "trigger": true})", 40, 120, 37);
     // The materials the car prefabs name.
     const char* materials =
         R"("materials": {"GriMat": {}, "Cam": {}, "FarBeyaz": {}, "Lastik": {}, "StopKirmizi": {}})";
     std::ofstream(dir / "scenes" / "Sehir.json")
         << "{" << materials << R"(, "objects": [)" << objects << "]}";
     std::ofstream(dir / "scenes" / "scenes.json") << R"({"scenes": ["Sehir"]})";
-    return dir;
+    return stillColliders;
 }
 
 void BM_PhysicsStepBusiestCity(benchmark::State& state) {
     const CityLife life = CountCityLife();
-    const std::filesystem::path dir = WriteCity(life);
+    const BenchDir benchDir;
+    const std::filesystem::path& dir = benchDir.path();
+    const int stillColliders = WriteCity(dir, life, static_cast<int>(state.range(0)));
     Runtime runtime;
     runtime.Install();
     DrivingPlatform driving;
@@ -150,11 +162,11 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
     state.counters["walkers"] = life.walkers;
     state.counters["props"] = life.props;
     state.counters["sub_steps"] = static_cast<double>(driving.physics.world()->subSteps());
+    state.counters["still_colliders"] = stillColliders;
     runtime.UnloadScene();
     runtime.Uninstall();
-    std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_PhysicsStepBusiestCity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsStepBusiestCity)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cd::bench

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <unistd.h>
 
+#include "BenchDir.h"
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
 #include "engine/Runtime.h"
@@ -17,8 +17,8 @@ namespace cd::bench {
 namespace {
 
 void LoadCity(benchmark::State& state, int gorevSistemi, int parkSistemi, int gorev, int parkgorev) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("citydrive-bench-load-" + std::to_string(::getpid()));
+    const BenchDir benchDir;
+    const std::filesystem::path& dir = benchDir.path();
     auto store = SqliteStore::Open(dir, [](std::string_view) {});
     SavedState::Install(store.get());
     SavedState::WriteInt(keys::GorevSistemi, gorevSistemi);
@@ -51,11 +51,14 @@ void LoadCity(benchmark::State& state, int gorevSistemi, int parkSistemi, int go
     runtime.Uninstall();
     SavedState::Install(nullptr);
     store.reset();
-    std::filesystem::remove_all(dir);
 }
 
-void BM_SceneLoadCityFreeDrive(benchmark::State& state) { LoadCity(state, 0, 0, 0, 0); }
-void BM_SceneLoadCityMission9(benchmark::State& state) { LoadCity(state, 1, 0, 9, 0); }
+void BM_SceneLoadCityFreeDrive(benchmark::State& state) {
+    LoadCity(state, 0, 0, 0, 0);
+}
+void BM_SceneLoadCityMission9(benchmark::State& state) {
+    LoadCity(state, 1, 0, 9, 0);
+}
 BENCHMARK(BM_SceneLoadCityFreeDrive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneLoadCityMission9)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,6 @@
 //
 //   build/bench/citydrive_bench --benchmark_filter=Store
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchDir.h"
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
 #include "platform/store/KeyMap.h"
@@ -23,22 +23,6 @@
 
 namespace cd::bench {
 namespace {
-
-class BenchDir {
-  public:
-    BenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "citydrive-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Every key a save holds after a while of play, so lookups probe a map of the real size.
 template <class Sink>

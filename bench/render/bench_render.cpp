@@ -139,12 +139,12 @@ void BM_RenderGameCityPreset(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     Render(state, *g_display->game->runtime().scene(), level, kPresetFar[level]);
 }
-BENCHMARK(BM_RenderGameCityPreset)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderGameCityPreset)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_RenderGameCityLevel(benchmark::State& state) {
     Render(state, *g_display->game->runtime().scene(), static_cast<int>(state.range(0)), 700.0f);
 }
-BENCHMARK(BM_RenderGameCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderGameCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 /// The shown meshes of the player's cars, hidden for a while (the minimap camera that rides on the
 /// car stays, so that only the car's own drawing is left out).
@@ -175,13 +175,13 @@ BENCHMARK(BM_RenderGameCityPresetWithoutCar)->Arg(0)->Arg(5)->Unit(benchmark::kM
 void BM_RenderCityLevel(benchmark::State& state) {
     Render(state, *g_display->city, static_cast<int>(state.range(0)), 700.0f);
 }
-BENCHMARK(BM_RenderCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderCityLevel)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_RenderCityPreset(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     Render(state, *g_display->city, level, kPresetFar[level]);
 }
-BENCHMARK(BM_RenderCityPreset)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderCityPreset)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 /// One picture per level of each city, to see what each level costs for.
 void WritePictures(const std::filesystem::path& dir) {

@@ -35,6 +35,16 @@ std::string_view GorevKilit(int n) {
     return n >= 1 && n <= kLevelCount ? std::string_view(texts[n - 1]) : std::string_view();
 }
 
+std::string_view GorevKazanildi(int n) {
+    static const auto texts = LevelKeys("gorevkazanildi");
+    return n >= 1 && n <= kLevelCount ? std::string_view(texts[n - 1]) : std::string_view();
+}
+
+std::string_view ParkGorevKazanildi(int n) {
+    static const auto texts = LevelKeys("parkgorevkazanildi");
+    return n >= 1 && n <= kLevelCount ? std::string_view(texts[n - 1]) : std::string_view();
+}
+
 std::string_view ParkGorevKilit(int n) {
     static const auto texts = LevelKeys("parkgorevkilit");
     return n >= 1 && n <= kLevelCount ? std::string_view(texts[n - 1]) : std::string_view();

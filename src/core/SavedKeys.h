@@ -74,6 +74,12 @@ std::string_view GorevKilit(int n);
 /// "parkgorevkilit<n>", n in 1..30: lock key of parking mission n.
 std::string_view ParkGorevKilit(int n);
 
+/// "gorevkazanildi<n>", n in 1..30: a key of this game's own, 1 once city mission n has been won
+/// (the completion step writes it); its list entry is marked won.
+std::string_view GorevKazanildi(int n);
+/// "parkgorevkazanildi<n>", n in 1..30: the same for parking mission n.
+std::string_view ParkGorevKazanildi(int n);
+
 /// The initial next-level key of every level; written only by a level whose scene leaves it unset.
 inline constexpr std::string_view gorevkilit = "gorevkilit";
 

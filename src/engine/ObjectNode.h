@@ -26,10 +26,15 @@ struct Transform {
 /// Primitive meshes and the composed models made of them.
 enum class MeshShape { Box, Plane, Cylinder, Sphere, Cone, Capsule, Wedge };
 
+/// Map layers, as bits: a mesh on a layer (a goal's mark, the car's arrow) is drawn only by the
+/// cameras that show that layer, never by the driving view or into its shadows.
+enum MapLayer : uint32_t { kMinimapLayer = 1u << 0, kBigMapLayer = 1u << 1 };
+
 struct MeshPart {
     MeshShape shape = MeshShape::Box;
     Vec3 size{1.0f};  ///< metres along x, y, z before the object's scale
     const MaterialData* material = nullptr;
+    uint32_t layer = 0;  ///< one MapLayer bit, or 0: part of the world, drawn by every camera
     /// A mesh of a model file drawn instead of the shape (engine/ModelMeshes.h); -1 for none.
     int model = -1;
     /// A text surface (a number plate) shows `text` across the mesh's texture square; a TextLabel on
@@ -61,6 +66,7 @@ struct CameraPart {
     int priority = 0;           ///< the active camera with the highest priority is the view
     /// Part of the screen drawn into (x, y, width, height as fractions); the full screen by default.
     Vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    uint32_t layers = 0;  ///< the MapLayer bits whose meshes it draws besides the world
 };
 
 struct AudioPart {

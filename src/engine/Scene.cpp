@@ -41,6 +41,7 @@ ObjectNode* Scene::CreateObject(ObjectState state, ObjectNode* parent) {
     nodes_.push_back(std::move(node));
     raw->activeInHierarchy = parent ? parent->activeInHierarchy : true;
     raw->receiving = raw->activeInHierarchy;
+    ++activityVersion_;
     orderDirty_ = true;
     return raw;
 }
@@ -150,6 +151,12 @@ void Scene::CreateIfDue(Component& c) {
 void Scene::Begin() {
     Renumber();
     live_ = true;
+    // Room for the longest activation there can be, so that showing or hiding a screen in play
+    // never grows a list.
+    for (int i = 0; i < 2; ++i) {
+        activationScratch_.emplace_back();
+        activationScratch_.back().reserve(nodes_.size());
+    }
     // The creation pass: objects activated meanwhile get Create() at once (in SetActive), so the pass
     // skips what is already created and what was deactivated before its turn.
     for (Component* c : ComponentsInOrder())
@@ -164,6 +171,7 @@ void Scene::PropagateActivation(ObjectNode* node, bool parentActive, std::vector
     if (now != node->activeInHierarchy) {
         node->activeInHierarchy = now;
         node->receiving = now && !node->doomed;
+        ++activityVersion_;
         (now ? activated : deactivated).push_back(node);
     }
     for (ObjectNode* child : node->children)
@@ -173,17 +181,27 @@ void Scene::PropagateActivation(ObjectNode* node, bool parentActive, std::vector
 void Scene::SetActive(ObjectNode* node, bool active) {
     if (node->activeSelf == active) return;
     node->activeSelf = active;
-    std::vector<ObjectNode*> activated, deactivated;
+    auto take = [this] {
+        if (activationScratch_.empty()) return std::vector<ObjectNode*>();
+        std::vector<ObjectNode*> list = std::move(activationScratch_.back());
+        activationScratch_.pop_back();
+        list.clear();
+        return list;
+    };
+    std::vector<ObjectNode*> activated = take(), deactivated = take();
     PropagateActivation(node, node->parent ? node->parent->activeInHierarchy : true, activated, deactivated);
     for (ObjectNode* n : deactivated)
         EndRoutinesOf(n);
-    if (!live_) return;
-    if (orderDirty_) Renumber();
-    for (ObjectNode* n : activated) {
-        // Each component is re-checked: an earlier Create() in this walk may have deactivated it.
-        for (size_t i = 0; i < n->components.size(); ++i)
-            CreateIfDue(*n->components[i]);
+    if (live_) {
+        if (orderDirty_) Renumber();
+        for (ObjectNode* n : activated) {
+            // Each component is re-checked: an earlier Create() in this walk may have deactivated it.
+            for (size_t i = 0; i < n->components.size(); ++i)
+                CreateIfDue(*n->components[i]);
+        }
     }
+    activationScratch_.push_back(std::move(activated));
+    activationScratch_.push_back(std::move(deactivated));
 }
 
 void Scene::SetEnabled(Component& component, bool enabled) {
@@ -250,6 +268,7 @@ void Scene::Destroy(ObjectNode* node) {
         stack.pop_back();
         n->doomed = true;
         n->receiving = false;
+        ++activityVersion_;
         stack.insert(stack.end(), n->children.begin(), n->children.end());
     }
     destroyQueue_.push_back(node);

@@ -73,6 +73,9 @@ class Scene {
     void Begin();
     bool live() const { return live_; }
     void SetActive(ObjectNode* node, bool active);
+    /// Grows whenever an object comes into or leaves play (activated, deactivated, made or destroyed),
+    /// so that a watcher can tell in one comparison whether anything changed since it last looked.
+    uint64_t activityVersion() const { return activityVersion_; }
     void SetEnabled(Component& component, bool enabled);
     void RunStartPhase();
     void RunUpdatePhase();
@@ -132,6 +135,10 @@ class Scene {
     std::vector<ObjectNode*> destroyQueue_;
     std::vector<RoutineRecord> routines_;
     std::vector<Component*> startBatch_;  ///< reused by RunStartPhase
+    /// Lists of SetActive reused across calls (a Create() it runs may call it again, so one a depth),
+    /// so that showing or hiding a screen in play allocates nothing once they have grown.
+    std::vector<std::vector<ObjectNode*>> activationScratch_;
+    uint64_t activityVersion_ = 0;
 };
 
 }  // namespace cd

@@ -1,7 +1,8 @@
 // The collect-and-count missions: nine scoring component classes made from one template and the row
 // of kPuanTablosu that each one is. A scoring component sits, disabled, on each of the car's eight
 // detection objects; the city set-up enables the one its mission uses. Each hit by a target of its tag
-// is counted, removed and sounded; the hit that reaches the target runs the mission completion step.
+// is counted, removed and sounded; the hit that reaches the target runs the mission completion step,
+// after which (or after the time-out) the member counts nothing more.
 #pragma once
 
 #include <array>
@@ -69,7 +70,7 @@ class PuanSayaci : public Component {
     }
 
     void TriggerEnter(SceneObject other) override {
-        if (!other.HasTag(kSatir.targetTag)) return;
+        if (LevelOver() || !other.HasTag(kSatir.targetTag)) return;
         Log(kSatir.hitLog);
         puan += kSatir.step;
         Destroy(other);
@@ -82,6 +83,14 @@ class PuanSayaci : public Component {
         if (!kSatir.targetLog.empty()) Log(kSatir.targetLog);
         Log("Finish sistemi devreye girdi");
         GorevTamamla(Tamamlama);
+    }
+
+  private:
+    /// The member sits on the car, not in its mission, so it outlives the level: once the mission
+    /// object is hidden (won by the completion step, or timed out by the clock) nothing counts, and
+    /// the city's own traffic, tagged like the mission's cars, cannot pay the reward again.
+    bool LevelOver() const {
+        return Tamamlama.DevredekiGorevObjesi && !Tamamlama.DevredekiGorevObjesi.activeInHierarchy();
     }
 };
 

@@ -47,7 +47,7 @@ finish() {  # finish SAVE_DIR: ended as a desktop ends it (SIGTERM, which SDL tu
 
 drive() {  # drive SAVE_DIR KEY: once the countdown is over, KEY held until the mission is won
   await "$1" "Görev sistemi açık" 20
-  sleep 9  # the city's loading screen (6 s) and the countdown behind the barrier (3 s)
+  sleep 4  # the countdown behind the barrier (3 s)
   xdotool keydown "$2"
   await "$1" "Belirli hıza ulaştı" 90 || { xdotool keyup "$2"; return 1; }
   xdotool keyup "$2"
@@ -79,7 +79,7 @@ mouse() {
   xdotool mousemove 229 320 click 1                  # Görev 6
   xdotool mousemove 640 40                           # off the driving screen's controls
   drive "$save" w
-  xdotool mousemove 793 487 click 1                  # Ana Menü
+  xdotool mousemove 640 487 click 1                  # Ana Menü, the middle one of the completion panel
   sleep 4
   finish "$save"
 }

@@ -13,11 +13,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from common import box_collider, component, mesh, obj, vec, write  # noqa: E402
-from city_layout import (AIRFIELD, BLOCK, CURB, GRID, LOTS, PARKS, PLAZA, ROAD_WIDTH, SHORE_X,  # noqa: E402
-                         WATER_X, block_center, kind)
+from city_layout import (AIRFIELD, BEACH_SLOPE, BLOCK, CURB, GRID, LAND, LOTS, PARKS, PLAZA,  # noqa: E402
+                         ROAD_WIDTH, SEA_FLOOR, SEA_LEVEL, SHORE_X, WATER_X, block_center, kind)
 import city_missions as M  # noqa: E402
 import city_life as life  # noqa: E402
 import driven_car  # noqa: E402
+import navigation as nav  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 rng = random.Random(1907)
@@ -103,8 +104,10 @@ PREFABS = {
 # ---- Ground, roads, blocks, shore ------------------------------------------------------------------
 
 def ground():
-    size = (3000, 1, 3000)
-    return ground_box("Zemin", (0, -0.5, 0), size, "Cimen")
+    """The land: grass on each rectangle of LAND, 1 m thick, its top at 0."""
+    parts = [ground_box(name, ((x0 + x1) / 2, -0.5, (z0 + z1) / 2), (x1 - x0, 1, z1 - z0), "Cimen")
+             for name, (x0, z0, x1, z1) in LAND.items()]
+    return obj("Zemin", note="The land; the sea lies all round it (Sahil).", children=parts)
 
 
 def roads():
@@ -163,15 +166,42 @@ def blocks():
     return obj("Bloklar", children=children)
 
 
+def beach_slope(name, edge, outward, length):
+    """Sand from the land's edge down to the sea floor: a tilted slab whose top runs from height 0 at
+    `edge` (x, z) outward ((1, 0), (-1, 0), (0, 1) or (0, -1)) to SEA_FLOOR, `length` metres along the edge."""
+    a = math.radians(BEACH_SLOPE)
+    span = -SEA_FLOOR / math.sin(a) + 2  # the slab's length down the slope, past the floor
+    reach = span / 2 * math.cos(a) - 0.5 * math.sin(a)  # the top's middle from the edge, horizontally
+    y = -(span / 2 * math.sin(a) + 0.5 * math.cos(a))
+    dx, dz = outward
+    position = (edge[0] + dx * reach, y, edge[1] + dz * reach)
+    # Roll tips +x down, pitch tips +z down: the slab turns about the axis along the edge.
+    rotation = (BEACH_SLOPE * dz, 0, -BEACH_SLOPE * dx)
+    size = (span, 1, length) if dx else (length, 1, span)
+    return obj(name, position, rotation, mesh=mesh("box", size, "Kum"), collider={"shape": "mesh"})
+
+
 def shore():
+    """The beach east of the coast road, the sand slopes round the land, and the sea: water to the
+    horizon, its volume tagged "deniz" so that a car that goes in shows the fell-into-water panel."""
     beach_w = WATER_X - SHORE_X
-    return obj("Sahil", children=[
-        ground_box("Kumsal", (SHORE_X + beach_w / 2 + 16, 0.02, 0), (beach_w, 0.04, 2000), "Kum"),
-        obj("Deniz", (WATER_X + 16 + 600, -1.2, 0), tag="deniz", note="Water: driving in shows the fell-into-water panel.",
-            mesh=mesh("box", (1200, 0.2, 2400), "Deniz"),
-            collider=box_collider((1200, 6, 2400), center=(0, -2.5, 0), trigger=True)),
-        ground_box("DenizTabani", (WATER_X + 16 + 600, -6, 0), (1200, 1, 2400), "Kum"),
-    ])
+    children = [ground_box("Kumsal", (SHORE_X + beach_w / 2 + 16, 0.02, 0), (beach_w, 0.04, 2000), "Kum")]
+    overlap = -SEA_FLOOR / math.tan(math.radians(BEACH_SLOPE))  # slopes cross at the corners, leaving no gap
+    for name, (x0, z0, x1, z1) in LAND.items():
+        for side, edge, outward in (("Dogu", (x1, 0), (1, 0)), ("Bati", (x0, 0), (-1, 0)),
+                                    ("Kuzey", (0, z1), (0, 1)), ("Guney", (0, z0), (0, -1))):
+            along = (z1 - z0) if outward[0] else (x1 - x0)
+            middle = (edge[0], (z0 + z1) / 2) if outward[0] else ((x0 + x1) / 2, edge[1])
+            children.append(beach_slope(f"Yamac{name}{side}", middle, outward, along + 2 * overlap))
+    sea = 8000
+    depth = SEA_LEVEL - 0.2 - (SEA_FLOOR - 1)
+    children += [
+        obj("Deniz", (0, SEA_LEVEL - 0.1, 0), tag="deniz", note="Water: driving in shows the fell-into-water panel.",
+            mesh=mesh("box", (sea, 0.2, sea), "Deniz"),
+            collider=box_collider((sea, depth, sea), center=(0, -0.1 - depth / 2, 0), trigger=True)),
+        ground_box("DenizTabani", (0, SEA_FLOOR - 0.5, 0), (sea, 1, sea), "Kum"),
+    ]
+    return obj("Sahil", children=children)
 
 
 # ---- The six scenery groups ---------------------------------------------------------------------
@@ -249,7 +279,7 @@ def scoring_members():
             "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "SkorTexti": "Canvas/GorevArayuzu/Skor",
             "DevredekiGorevObjesi": f"Gorevler/Gorev{m}", "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi",
             "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir", "ParaOdulu": M.reward(m),
-            "SonrakiGorevKoduPrefsi": M.next_key(m), "SonrakiGorevAcikKapaliDegeri": 1}))
+            "SonrakiGorevKoduPrefsi": M.next_key(m), "SonrakiGorevAcikKapaliDegeri": 1, "KazanildiAnahtari": won_key(m)}))
     members.append(component("ParkEngeller", fields={
         "KaybettinUI": "SurusArayuzu/KaybettinUI", "DevredekiGorevObjesi": "ParkGorevleri",
         "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir"}))
@@ -274,7 +304,7 @@ def car():
                     components=[component("KameraTespit", {"GorevKamerasi": "GosteriKamerasi"})])
         cars.append({"prefab": f"Araba{c}", "name": MODEL[c], "active": c == 1,
                      "components": driven_car.car_components(),
-                     "children": [tespit, water, zones, driven_car.map_camera()]})
+                     "children": [tespit, water, zones, driven_car.map_camera(), nav.car_marks()]})
     return obj("Araba", SPAWN, note="The player's car: ArabaSecimi shows the one chosen in the garage.", children=cars,
                components=[driven_car.selection(MODEL)])
 
@@ -321,6 +351,11 @@ def barrier(start):
                collider=box_collider((7, 1.2, 0.4)), note="Holds the car during the opening countdown.")
 
 
+def won_key(n, parking=False):
+    """Our key that marks level n won in its list (core/SavedKeys.h)."""
+    return f"{'parkgorev' if parking else 'gorev'}kazanildi{n}"
+
+
 def solution_path(points, cruise, reverse=False):
     """The autopilot's way to win the level: waypoints only, nothing a player sees."""
     fields = {"cruiseSpeed": cruise}
@@ -332,7 +367,7 @@ def solution_path(points, cruise, reverse=False):
 
 
 def completion_fields(n, parking=False):
-    return {"GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": "..",
+    return {"KazanildiAnahtari": won_key(n, parking), "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": "..",
             "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir",
             "ParaOdulu": M.reward(n), "SonrakiGorevKoduPrefsi": M.next_key(n, parking),
             "SonrakiGorevAcikKapaliDegeri": 1}
@@ -512,6 +547,7 @@ def speed_dashboard():
         "GörevTamamlandi": "SurusArayuzu/GorevTamamlandi", "DevredekiGorevObjesi": f"Gorevler/Gorev{M.SPEED_MISSION}",
         "ArabaKontrolCanvasi": "Canvas/ArabaKontrolCanvasi", "PauseMenuButonKaldir": "SurusArayuzu/PauseMenuButonKaldir",
         "SonrakiGorevKoduPrefsi": M.next_key(M.SPEED_MISSION), "SonrakiGorevAcikKapaliDegeri": 1,
+        "KazanildiAnahtari": won_key(M.SPEED_MISSION),
         "ParaOdulu": M.reward(M.SPEED_MISSION)})]}
 
 
@@ -535,6 +571,7 @@ def interface():
     hud = obj("Canvas", ui=full, children=[
         obj("GorevArayuzu", note="GorevTespitObjesi: the mission's clock and score.", ui=full,
             children=[label("Sure", "", [0.5, 0], [0, 40], [260, 70], 56),
+                      nav.distance_panel(translations),
                       obj("Skor", active=False, ui={"type": "panel", "anchor": [0.5, 0], "pivot": [0, 0], "pos": [160, 30],
                                                      "size": [200, 80], "color": [0, 0, 0, 0.5]},
                           children=[label("Puan", "0", [0.5, 0.5], [0, 0], [180, 70], 52, color=(0, 0, 0, 0))])]),
@@ -545,7 +582,11 @@ def interface():
         {"prefab": "DokunmatikKontroller", "name": "ArabaKontrolCanvasi", "children": [speed_dashboard()]},
         frame_rate_counter(),
     ])
+    # The big map looks down on the whole city from high enough to see it all.
+    big_map = {"position": [0, 900, 0], "camera": {"fov": 60, "near": 100, "far": 3000, "viewport": [0.1, 0.12, 0.8, 0.78],
+                                                   "priority": 20, "layers": ["map"]}}
     overlays = {"prefab": "SurusArayuzu", "name": "SurusArayuzu", "fields": {"BugTest": {"araba": "Araba"}, "KameraSecimi": {"AracKamerasi": "AracKamerasi"}},
+                "overrides": {"BuyukHarita/HaritaKamerasi": big_map},
                 "children": [{"prefab": "GorevTamamlandiPaneli"}, {"prefab": "SureBittiPaneli"}, {"prefab": "KaybettinPaneli"}]}
     return [hud, overlays]
 
@@ -568,15 +609,17 @@ def managers():
 
 
 def main():
-    mission_roots, road_cones = missions(), cones()
+    mission_roots, road_cones, parking_roots = missions(), cones(), parking_missions()
     scene = {
         "note": "The city. Written by tools/scenes/make_sehir.py; edit the generator, not this file.",
-        "materials": {**MATERIALS, **life.MATERIALS},
+        "materials": {**MATERIALS, **life.MATERIALS, **nav.MATERIALS},
         "prefabs": PREFABS,
         "objects": [managers(), ground(), roads(), blocks(), shore(), lamps(), trees(), tables(), signs(), road_cones,
                     traffic(mission_roots, road_cones), life.street_props(), car()] + cameras()
-                   + [mission_roots, parking_missions()] + interface(),
+                   + [mission_roots, parking_roots] + interface(),
     }
+    goal_paths = nav.goals({"Gorevler": mission_roots, "ParkGorevleri": parking_roots}, M.SPEED_MISSION)
+    scene["objects"].append(nav.guide([f"Araba/{MODEL[c]}" for c in CARS], goal_paths))
     write(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "scenes", "Sehir.json"), scene)
 
 

@@ -12,6 +12,11 @@ using nlohmann::json;
 
 namespace {
 
+uint32_t ReadLayer(const json& v, const Where& at) {
+    return ReadChoice<uint32_t>(v, at, {{"minimap", kMinimapLayer}, {"map", kBigMapLayer}},
+                                "unknown layer (\"minimap\" or \"map\")");
+}
+
 template <class Part>
 std::unique_ptr<Part> ReadPart(const json& v, const Where& at, const KeyTable<Part>& table,
                                std::initializer_list<std::string_view> skip = {}) {
@@ -50,6 +55,7 @@ const KeyTable<MeshDraft> kMeshKeys = {
      }},
     {"size", [](MeshDraft& d, const json& v, const Where& at) { d.mesh.size = ReadVec3(v, at); }},
     {"material", [](MeshDraft& d, const json& v, const Where& at) { d.material = ReadText(v, at); }},
+    {"layer", [](MeshDraft& d, const json& v, const Where& at) { d.mesh.layer = ReadLayer(v, at); }},
     {"model", [](MeshDraft& d, const json& v, const Where& at) { d.model = ReadAssetName(v, at); }},
     {"node", [](MeshDraft& d, const json& v, const Where& at) { d.node = ReadAssetName(v, at); }},
     {"text",
@@ -83,9 +89,17 @@ const KeyTable<BodyPart> kBodyKeys = {
 };
 
 const KeyTable<CameraPart> kCameraKeys = {
-    {"fov", Set<&CameraPart::fieldOfView>},   {"near", Set<&CameraPart::nearClip>},
-    {"far", Set<&CameraPart::farClip>},       {"priority", Set<&CameraPart::priority>},
+    {"fov", Set<&CameraPart::fieldOfView>},
+    {"near", Set<&CameraPart::nearClip>},
+    {"far", Set<&CameraPart::farClip>},
+    {"priority", Set<&CameraPart::priority>},
     {"viewport", Set<&CameraPart::viewport>},
+    {"layers",
+     [](CameraPart& c, const json& v, const Where& at) {
+         if (!v.is_array()) at.Fail("expected a list of layers, e.g. [\"minimap\"]");
+         for (size_t i = 0; i < v.size(); ++i)
+             c.layers |= ReadLayer(v[i], at.Index(i));
+     }},
 };
 
 const KeyTable<AudioPart> kAudioKeys = {

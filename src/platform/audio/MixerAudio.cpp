@@ -21,7 +21,12 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-MixerAudio::MixerAudio(std::function<void(std::string_view)> report) : report_(std::move(report)) {
+MixerAudio::MixerAudio(std::function<void(std::string_view)> report)
+    : report_(std::move(report)), listenerVolume_(MIX_MAX_VOLUME) {
+    opener_ = std::thread([this] { OpenDevice(); });
+}
+
+void MixerAudio::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         report_(std::string("sound is off: ") + SDL_GetError());
         return;
@@ -32,11 +37,25 @@ MixerAudio::MixerAudio(std::function<void(std::string_view)> report) : report_(s
         return;
     }
     Mix_AllocateChannels(kChannels);
-    open_ = true;
+    Mix_MasterVolume(listenerVolume_.load());
+    {
+        const std::lock_guard lock(musicMutex_);
+        open_.store(true, std::memory_order_release);
+        Mix_VolumeMusic(musicVolume_);
+        if (hasPendingMusic_) StartMusic(pendingMusic_);
+        hasPendingMusic_ = false;
+    }
+    // A volume set while the flag was still down is applied here.
+    Mix_MasterVolume(listenerVolume_.load());
+}
+
+void MixerAudio::WaitUntilOpened() {
+    if (opener_.joinable()) opener_.join();
 }
 
 MixerAudio::~MixerAudio() {
-    if (!open_) return;
+    WaitUntilOpened();
+    if (!open()) return;
     Mix_HaltChannel(-1);
     if (music_) {
         Mix_HaltMusic();
@@ -60,7 +79,7 @@ Mix_Chunk* MixerAudio::Chunk(const ClipData& clip) {
 }
 
 void MixerAudio::PlayOneShot(const ObjectNode& source, const ClipData& clip, float volume) {
-    if (!open_) return;
+    if (!open()) return;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -70,15 +89,28 @@ void MixerAudio::PlayOneShot(const ObjectNode& source, const ClipData& clip, flo
 }
 
 void MixerAudio::SetListenerVolume(float volume) {
-    if (open_) Mix_MasterVolume(MixerVolume(volume));
+    listenerVolume_.store(MixerVolume(volume));
+    if (open()) Mix_MasterVolume(MixerVolume(volume));
 }
 
 void MixerAudio::SetMusicVolume(float volume) {
-    if (open_) Mix_VolumeMusic(MixerVolume(volume));
+    const std::lock_guard lock(musicMutex_);
+    musicVolume_ = MixerVolume(volume);
+    if (open()) Mix_VolumeMusic(musicVolume_);
 }
 
 void MixerAudio::PlayMusic(const ClipData& clip) {
-    if (!open_ || clip.name == musicName_) return;
+    const std::lock_guard lock(musicMutex_);
+    if (open()) {
+        StartMusic(clip);
+    } else {
+        pendingMusic_ = clip;  // the device is still opening: it starts the music once it has
+        hasPendingMusic_ = true;
+    }
+}
+
+void MixerAudio::StartMusic(const ClipData& clip) {
+    if (clip.name == musicName_) return;
     Mix_Music* music = Mix_LoadMUS(clip.file.c_str());
     if (!music) {
         report_("music \"" + clip.name + "\" is silent: " + clip.file.string() + ": " + Mix_GetError());
@@ -94,7 +126,7 @@ void MixerAudio::PlayMusic(const ClipData& clip) {
 }
 
 void MixerAudio::PlayLoop(const ClipData& clip, float volume) {
-    if (!open_) return;
+    if (!open()) return;
     auto it = loops_.find(clip.name);
     if (it == loops_.end() || !Mix_Playing(it->second)) {
         Mix_Chunk* chunk = Chunk(clip);
@@ -109,7 +141,7 @@ void MixerAudio::PlayLoop(const ClipData& clip, float volume) {
 void MixerAudio::StopLoop(std::string_view clipName) {
     auto it = loops_.find(clipName);
     if (it == loops_.end()) return;
-    if (open_) Mix_HaltChannel(it->second);
+    if (open()) Mix_HaltChannel(it->second);
     loops_.erase(it);
 }
 

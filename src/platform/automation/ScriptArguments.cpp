@@ -134,6 +134,10 @@ json ScriptArguments::FieldValueFor(const FieldInfo& field) {
         value.get<std::string>().front() == '@') {
         value = value.get<std::string>().substr(1);
     }
+    // Numbers are read as reals (they may be sums of fields); an integer field takes a whole one.
+    if (field.kind == FieldKind::Int && value.is_number_float() &&
+        std::trunc(value.get<double>()) == value.get<double>())
+        value = static_cast<int64_t>(value.get<double>());
     return value;
 }
 

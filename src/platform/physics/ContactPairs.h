@@ -18,6 +18,12 @@ class ContactPairs {
     static uint32_t First(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
     static uint32_t Second(uint64_t key) { return static_cast<uint32_t>(key); }
 
+    /// Room for `pairs` touching pairs in a sub-step, so that a busy moment does not grow the lists.
+    void Reserve(size_t pairs) {
+        previous_.reserve(pairs);
+        current_.reserve(pairs);
+    }
+
     /// A pair found touching in this sub-step (any number of times).
     void Add(uint32_t a, uint32_t b) { current_.push_back(Key(a, b)); }
 

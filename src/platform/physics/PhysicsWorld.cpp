@@ -128,15 +128,13 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<StillWorldDynamics>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                  configuration_.get())) {
     // A moving object's bounds in the broadphase reach this share of its half size ahead of it, so
     // that they are re-filed (a search of the broadphase's trees) only every few sub-steps instead of
     // every one: hundreds of walkers and traffic cars move all the time.
     static_cast<btDbvtBroadphase*>(broadphase_.get())->m_prediction = 1.0f;
     world_->setGravity(btVector3(0, -9.81f, 0));
-    // Static colliders never move by themselves: their bounds are updated only when code moves them.
-    world_->setForceUpdateAllAabbs(false);
 
     for (ObjectNode* root : scene.roots())
         Build(root, nullptr);
@@ -147,6 +145,15 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     for (auto& r : records_) {
         if (r->kind != Record::Static) moving_.push_back(r.get());
     }
+    world_->Reserve(moving_.size());
+    // Every collider touching two others at once is more than a city ever sees; with that room the
+    // contact lists never grow in play.
+    const size_t pairs = std::max<size_t>(1024, 2 * colliders_.size());
+    pairs_.Reserve(pairs);
+    began_.reserve(pairs);
+    ended_.reserve(pairs);
+    sweepHits_.reserve(256);
+    syncedActivity_ = scene.activityVersion() - 1;
     SyncMembership();
 }
 
@@ -263,8 +270,6 @@ void PhysicsWorld::MakeBody(Record& r) {
     auto body = std::make_unique<btRigidBody>(info);
     body->setUserPointer(&r);
     body->setWorldTransform(bodyPose);
-    // Bodies never sleep: a sleeping body inside a trigger would make its contacts come and go.
-    body->forceActivationState(DISABLE_DEACTIVATION);
     r.object = std::move(body);
     ApplyBodyKind(r);
     // A follower never meets the body it rides on, nor another follower of it.
@@ -289,6 +294,15 @@ void PhysicsWorld::ApplyBodyKind(Record& r) {
     if (mass > 0) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
     body.setMassProps(mass, inertia);
     body.updateInertiaTensor();
+    // Dynamic bodies never sleep: a sleeping body inside a trigger would make its contacts come and
+    // go. A kinematic one moves only when code moves it (which wakes it), so one that code has left
+    // alone for a while (parked traffic, a prop nobody tapped) sleeps and costs its sub-steps nothing.
+    if (kinematic) {
+        body.forceActivationState(ACTIVE_TAG);
+        body.activate(true);
+    } else {
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    }
     r.group = r.trigger ? kMovingTrigger : (kinematic ? kKinematic : kDynamic);
     // Fast bodies sweep a sphere through each sub-step so that they stop at thin walls.
     btVector3 low, high;
@@ -305,6 +319,7 @@ void PhysicsWorld::PlaceAtObject(Record& r) {
     switch (r.kind) {
         case Record::Body:
             ComeToRest(*r.body(), ObjectPose(*r.node));
+            if (r.node->body->kinematic) r.body()->activate(true);
             break;
         case Record::Follower:
             r.object->setWorldTransform(r.owner->object->getWorldTransform() * r.offset);
@@ -322,6 +337,8 @@ void PhysicsWorld::AddToWorld(Record& r) {
     PlaceAtObject(r);
     if (btRigidBody* body = r.body()) {
         world_->addRigidBody(body, r.group, MaskOf(r.group));
+        // Bullet files a kinematic body as asleep; it comes in awake and sleeps once left alone.
+        if (r.node->body->kinematic) body->activate(true);
         if (r.action) world_->addAction(r.action);
     } else {
         world_->addCollisionObject(r.object.get(), r.group, MaskOf(r.group));
@@ -342,6 +359,8 @@ void PhysicsWorld::RemoveFromWorld(Record& r) {
 }
 
 void PhysicsWorld::SyncMembership() {
+    if (scene_.activityVersion() == syncedActivity_) return;
+    syncedActivity_ = scene_.activityVersion();
     // Records are in scene order, so a body is settled before the triggers that ride on it.
     for (auto& r : records_) {
         const bool wanted = r->node->receiving && (r->kind != Record::Follower || r->owner->inWorld);
@@ -480,7 +499,9 @@ void PhysicsWorld::Dispatch() {
 // ---- Code moving things -------------------------------------------------------------------------------
 
 void PhysicsWorld::ObjectMoved(ObjectNode& node) {
-    auto it = byNode_.find(&node);
+    // Only objects with a collider or a body have a record: the meshes of a walker's or a car's
+    // subtree cost a test each, not a search.
+    auto it = node.collider || node.body ? byNode_.find(&node) : byNode_.end();
     if (it != byNode_.end()) {
         Record& r = *it->second;
         PlaceAtObject(r);

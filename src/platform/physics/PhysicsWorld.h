@@ -25,6 +25,7 @@
 #include "engine/ObjectNode.h"
 #include "platform/physics/ColliderShapes.h"
 #include "platform/physics/ContactPairs.h"
+#include "platform/physics/StillWorldDynamics.h"
 
 namespace cd {
 
@@ -96,7 +97,7 @@ class PhysicsWorld {
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<StillWorldDynamics> world_;
     ShapeStore shapes_;
     std::vector<std::unique_ptr<Record>> records_;
     std::vector<Record*> moving_;  ///< the bodies and the triggers riding on them: what a sub-step moves
@@ -105,6 +106,7 @@ class PhysicsWorld {
     ContactPairs pairs_;
     std::vector<uint64_t> began_, ended_;
     std::vector<const btCollisionObject*> sweepHits_;
+    uint64_t syncedActivity_ = 0;  ///< the scene's activity version when membership was last settled
     double pending_ = 0;
     long long subSteps_ = 0;
 };

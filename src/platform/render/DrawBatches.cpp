@@ -1,5 +1,7 @@
 #include "platform/render/DrawBatches.h"
 
+#include <algorithm>
+
 #include "platform/render/PrimitiveMeshes.h"
 
 namespace cd {
@@ -13,16 +15,18 @@ const std::string* TextureOf(const MeshInstance& m) {
 }  // namespace
 
 void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
-                        float smallReach, int geometryCount) {
+                        float smallReach, int geometryCount, uint32_t layers) {
     constexpr float kSmall = 2.5f;
     const float reach2 = smallReach * smallReach;
     textures_.clear();
+    order_.clear();
     keys_.resize(meshes.size());
     // First the texture slot of each visible mesh (0 for none), as a key without the blend mode.
     for (size_t i = 0; i < meshes.size(); ++i) {
         const MeshInstance& m = meshes[i];
         const glm::vec3 away = m.centre - eye;
-        if ((m.radius < kSmall && glm::dot(away, away) > reach2) || !frustum.Intersects(m.centre, m.radius)) {
+        if ((m.layer & ~layers) != 0 || (m.radius < kSmall && glm::dot(away, away) > reach2) ||
+            !frustum.Intersects(m.centre, m.radius)) {
             keys_[i] = -1;
             continue;
         }
@@ -38,7 +42,9 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
             slot = static_cast<int>(t) + 1;
         }
         keys_[i] = slot * geometryCount + m.geometry;
+        order_.emplace_back(glm::dot(away, away), static_cast<int>(i));
     }
+    std::sort(order_.begin(), order_.end());
     const int perBlend = static_cast<int>(textures_.size() + 1) * geometryCount;
     counts_.assign(static_cast<size_t>(perBlend) * 2, 0);
     for (size_t i = 0; i < meshes.size(); ++i) {
@@ -62,11 +68,17 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
         total += count;
     }
     instances_.resize(static_cast<size_t>(total));
-    for (size_t i = 0; i < meshes.size(); ++i) {
-        if (keys_[i] < 0) continue;
-        int& at = counts_[static_cast<size_t>(keys_[i])];
-        instances_[static_cast<size_t>(at++)] = {meshes[i].model, meshes[i].color};
-    }
+    auto place = [&](int i, bool transparent) {
+        const int key = keys_[static_cast<size_t>(i)];
+        if ((key >= perBlend) != transparent) return;
+        int& at = counts_[static_cast<size_t>(key)];
+        instances_[static_cast<size_t>(at++)] = {meshes[static_cast<size_t>(i)].model,
+                                                 meshes[static_cast<size_t>(i)].color};
+    };
+    for (const auto& [distance, i] : order_)
+        place(i, false);
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+        place(it->second, true);
 }
 
 }  // namespace cd

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/render/EdgeSmoothingShaders.h"
+
 namespace cd {
 
 FrameTarget::~FrameTarget() {
     Release();
+    glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool FrameTarget::Init(std::string* error) {
+    if (!smoothing_.Build(shaders::kEdgeSmoothingVertex, shaders::kEdgeSmoothingFragment, error))
+        return false;
+    glGenVertexArrays(1, &emptyVao_);
+    return true;
 }
 
 void FrameTarget::Release() {
@@ -13,47 +23,93 @@ void FrameTarget::Release() {
     const GLuint rbs[] = {colorRb_, depthRb_, resolveRb_};
     glDeleteFramebuffers(2, fbos);
     glDeleteRenderbuffers(3, rbs);
-    drawFbo_ = colorRb_ = depthRb_ = resolveFbo_ = resolveRb_ = 0;
+    glDeleteTextures(1, &viewTexture_);
+    drawFbo_ = colorRb_ = depthRb_ = resolveFbo_ = resolveRb_ = viewTexture_ = 0;
 }
 
-void FrameTarget::Begin(glm::ivec2 window, float scale, int samples) {
+void FrameTarget::Begin(glm::ivec2 window, float scale, int samples, bool smooth) {
     const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(window) * scale + 0.5f), glm::ivec2(1));
-    if (window != window_ || size != size_ || samples != samples_) {
+    if (smooth) samples = 0;
+    if (window != window_ || size != size_ || samples != samples_ || smooth != smooth_) {
         Release();
         window_ = window;
         size_ = size;
         samples_ = samples;
-        direct_ = size == window && samples == 0;
-        if (!direct_) {
-            GLint maxSamples = 0;
-            glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-            const int use = std::min(samples, static_cast<int>(maxSamples));
-            glGenFramebuffers(1, &drawFbo_);
-            glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-            glGenRenderbuffers(1, &colorRb_);
-            glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_RGBA8, size.x, size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
-            glGenRenderbuffers(1, &depthRb_);
-            glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_DEPTH_COMPONENT24, size.x, size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
-            if (use > 0) {
-                glGenFramebuffers(1, &resolveFbo_);
-                glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-                glGenRenderbuffers(1, &resolveRb_);
-                glBindRenderbuffer(GL_RENDERBUFFER, resolveRb_);
-                glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveRb_);
-            }
-        }
+        smooth_ = smooth;
+        direct_ = size == window && samples == 0 && !smooth;
+        if (smooth)
+            MakeSmoothedTarget();
+        else if (!direct_)
+            MakeTarget(samples);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : drawFbo_);
     glViewport(0, 0, size_.x, size_.y);
 }
 
+void FrameTarget::MakeTarget(int samples) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const int use = std::min(samples, static_cast<int>(maxSamples));
+    glGenFramebuffers(1, &drawFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glGenRenderbuffers(1, &colorRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_RGBA8, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+    glGenRenderbuffers(1, &depthRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, use, GL_DEPTH_COMPONENT24, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    if (use > 0) {
+        glGenFramebuffers(1, &resolveFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+        glGenRenderbuffers(1, &resolveRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size_.x, size_.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveRb_);
+    }
+}
+
+void FrameTarget::MakeSmoothedTarget() {
+    glGenTextures(1, &viewTexture_);
+    glBindTexture(GL_TEXTURE_2D, viewTexture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_.x, size_.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &drawFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, viewTexture_, 0);
+    glGenRenderbuffers(1, &depthRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+}
+
+void FrameTarget::Smooth() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_.x, window_.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    smoothing_.Use();
+    glUniform1i(smoothing_.Uniform("uView"), 0);
+    glUniform2f(smoothing_.Uniform("uTexel"), 1.0f / static_cast<float>(size_.x),
+                1.0f / static_cast<float>(size_.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, viewTexture_);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void FrameTarget::Finish() {
-    if (!direct_) {
+    if (smooth_) {
+        Smooth();
+    } else if (!direct_) {
         GLuint source = drawFbo_;
         if (resolveFbo_) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);

@@ -34,6 +34,7 @@ void GuideMeshes::Line(Vec3 from, Vec3 to) {
     m.radius = 0.5f * length;
     m.geometry = static_cast<int>(MeshShape::Box);
     m.material = nullptr;
+    m.layer = 0;
     m.plateTexture = 0;
     meshes_.push_back(m);
 }
@@ -46,6 +47,7 @@ void GuideMeshes::SolidSphere(Vec3 centre, float radius) {
     m.radius = radius;
     m.geometry = static_cast<int>(MeshShape::Sphere);
     m.material = nullptr;
+    m.layer = 0;
     m.plateTexture = 0;
     meshes_.push_back(m);
 }

@@ -7,6 +7,7 @@ namespace cd {
 struct RenderQuality {
     float renderScale;     ///< of the window's pixels the 3D view is drawn at, then stretched
     int msaaSamples;       ///< 0 for none
+    bool smoothEdges;      ///< edges smoothed in one pass after the view is drawn, instead of samples
     int shadowMapSize;     ///< texels per side; 0 for no shadows
     float shadowDistance;  ///< metres from the eye that shadows reach
     bool softShadows;      ///< several filtered taps per pixel instead of one

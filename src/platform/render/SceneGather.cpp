@@ -49,6 +49,7 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
             m.geometry = static_cast<int>(mesh.shape);
             m.material = mesh.material;
             m.plateTexture = 0;
+            m.layer = mesh.layer;
             Add(m);
         } else if (const ModelMesh* model = models_ ? models_->Find(mesh.model) : nullptr) {
             MeshInstance m;
@@ -63,6 +64,7 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
                 m.material = painted ? mesh.material : nullptr;
                 m.geometry = part.geometry;
                 m.plateTexture = part.text && mesh.textSurface ? models_->PlateTexture(mesh.text) : 0;
+                m.layer = mesh.layer;
                 Add(m);
             }
         }

@@ -23,6 +23,7 @@ struct MeshInstance {
     int geometry;                  ///< a primitive shape (MeshShape's number) or a model's part
     const MaterialData* material;  ///< its texture, if any; may be null
     unsigned plateTexture;         ///< a text surface's texture, else 0
+    uint32_t layer;                ///< a MapLayer bit, or 0 for the world
 };
 
 struct CameraInstance {

@@ -39,7 +39,7 @@ bool SceneRenderer::Init(std::string* error) {
     const std::string depthVertex = std::string(shaders::kMeshInputs) + shaders::kDepthVertex;
     if (!mesh_.Build(meshVertex, shaders::kMeshFragment, error) ||
         !depth_.Build(depthVertex, shaders::kDepthFragment, error) ||
-        !sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) {
+        !sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error) || !target_.Init(error)) {
         return false;
     }
     glGenBuffers(1, &instanceBuffer_);
@@ -98,7 +98,7 @@ void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel
     glDisable(GL_SCISSOR_TEST);
     const bool shadows = quality.shadowMapSize > 0 && !gather_.meshes().empty();
     if (shadows) DrawShadowMap(quality);
-    target_.Begin(window, quality.renderScale, quality.msaaSamples);
+    target_.Begin(window, quality.renderScale, quality.msaaSamples, quality.smoothEdges);
     const float scale = static_cast<float>(target_.size().x) / static_cast<float>(window.x);
     DrawView(views_.main, scale, shadows ? (quality.softShadows ? 2 : 1) : 0);
     // Insets see beyond the shadow map's reach; unshadowed they look even rather than cut off.
@@ -134,14 +134,18 @@ void SceneRenderer::DrawShadowMap(const RenderQuality& quality) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The map holds the faces turned away from the sun: a lit face then never shadows itself in
+    // stripes (acne), and the small slope-scaled offset keeps shadows attached to their casters.
+    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_.Use();
     Uniform(depth_, "uViewProjection", lightViewProjection_);
     batches_.Build(gather_.meshes(), Frustum(lightViewProjection_), view.position,
                    std::min(smallReach_, reach), models_.geometryEnd());
-    DrawBatchList(batches_, true);
+    DrawBatchList(batches_, Pass::Depth);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
 }
 
 void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode) {
@@ -156,7 +160,22 @@ void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    glDisable(GL_DEPTH_TEST);
+    // Insets (the minimap, from high above) keep the main view's reach around their own eye's foot.
+    const glm::vec3 ground(view.position.x, views_.main.position.y, view.position.z);
+    batches_.Build(gather_.meshes(), Frustum(view.viewProjection),
+                   view.camera == views_.main.camera ? view.position : ground,
+                   view.camera == views_.main.camera ? smallReach_ : std::max(smallReach_, view.farClip),
+                   models_.geometryEnd(), view.camera ? view.camera->camera->layers : 0u);
+    UseMeshProgram(view, shadowMode);
+    DrawBatchList(batches_, Pass::Opaque);
+    DrawSky(view);
+    UseMeshProgram(view, shadowMode);
+    DrawBatchList(batches_, Pass::SeeThrough);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// After the opaque meshes, where the depth is still clear: the sky is shaded only where it shows.
+void SceneRenderer::DrawSky(const RenderView& view) {
     sky_.Use();
     Uniform(sky_, "uInverseViewProjection", glm::inverse(view.viewProjection));
     Uniform(sky_, "uHorizon", environment_.horizon);
@@ -164,18 +183,14 @@ void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode
     Uniform(sky_, "uSunDirection", environment_.sunDirection);
     glBindVertexArray(skyVao_);
     glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
     ++FrameDrawStats().drawCalls;
     glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
+}
 
-    // Insets (the minimap, from high above) keep the main view's reach around their own eye's foot.
-    const glm::vec3 ground(view.position.x, views_.main.position.y, view.position.z);
-    batches_.Build(gather_.meshes(), Frustum(view.viewProjection),
-                   view.camera == views_.main.camera ? view.position : ground,
-                   view.camera == views_.main.camera ? smallReach_ : std::max(smallReach_, view.farClip),
-                   models_.geometryEnd());
-    if (batches_.batches().empty()) return;
+void SceneRenderer::UseMeshProgram(const RenderView& view, int shadowMode) {
     mesh_.Use();
     Uniform(mesh_, "uViewProjection", view.viewProjection);
     Uniform(mesh_, "uLightViewProjection", lightViewProjection_);
@@ -194,20 +209,22 @@ void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode
     glUniform1i(mesh_.Uniform("uTexture"), 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
-    DrawBatchList(batches_, false);
-    glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::DrawBatchList(const DrawBatches& batches, bool depthOnly) {
+void SceneRenderer::DrawBatchList(const DrawBatches& batches, Pass pass) {
+    const bool depthOnly = pass == Pass::Depth;
     const auto& instances = batches.instances();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(GpuInstance)),
-                 instances.data(), GL_STREAM_DRAW);
+    // The instances go up once a build: with the opaque pass (or the depth pass), not again for the
+    // see-through one.
+    if (pass != Pass::SeeThrough)
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(GpuInstance)),
+                     instances.data(), GL_STREAM_DRAW);
     const GLint textured = depthOnly ? -1 : mesh_.Uniform("uTextured");
     const GLint emissive = depthOnly ? -1 : mesh_.Uniform("uEmissive");
     bool blending = false;
     for (const DrawBatch& b : batches.batches()) {
-        if (depthOnly && b.transparent) continue;
+        if (b.transparent != (pass == Pass::SeeThrough)) continue;
         const bool primitive = b.geometry < kMeshShapeCount;
         const MeshBuffers& s = primitive
                                    ? shapes_[static_cast<size_t>(detail_)][static_cast<size_t>(b.geometry)]

@@ -60,7 +60,10 @@ class SceneRenderer {
   private:
     void DrawShadowMap(const RenderQuality& quality);
     void DrawView(const RenderView& view, float scale, int shadowMode);  ///< 0 none, 1 one tap, 2 soft
-    void DrawBatchList(const DrawBatches& batches, bool depthOnly);
+    void UseMeshProgram(const RenderView& view, int shadowMode);
+    void DrawSky(const RenderView& view);
+    enum class Pass { Depth, Opaque, SeeThrough };
+    void DrawBatchList(const DrawBatches& batches, Pass pass);
     void EnsureShadowMap(int size);
 
     TextureCache& textures_;

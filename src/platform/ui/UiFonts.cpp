@@ -8,8 +8,10 @@ namespace cd {
 namespace {
 
 /// Basic Latin, Latin-1 (ç ö ü é è à ã õ ß ...), Latin Extended-A (ı İ ş Ş ğ Ğ ...), the dashes, quotes,
-/// bullet, ellipsis and angle quotes (the back buttons' ‹) of general punctuation, and the euro sign.
-constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x203A, 0x20AC, 0x20AC, 0x2190, 0x2193, 0};
+/// bullet, ellipsis and angle quotes (the back buttons' ‹) of general punctuation, the euro sign, the
+/// arrows ← ↑ → ↓ and the check mark of a won level in the level lists.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x017F, 0x2013, 0x203A, 0x20AC,
+                                    0x20AC, 0x2190, 0x2193, 0x2713, 0x2713, 0};
 
 }  // namespace
 

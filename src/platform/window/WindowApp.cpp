@@ -12,6 +12,7 @@
 #include "platform/headless/RecordingAudio.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/StartupReport.h"
 #include "platform/window/VirtualGamepad.h"
 
 namespace cd {
@@ -42,6 +43,7 @@ int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, s
     CarEngineSound engine(mixer);
     const bool fixed = !options.screenshot.empty() || options.frames >= 0 || pad;
     FramePacer pacer;
+    StartupReport startup;
     double elapsed = kFixedStep;
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (pad && frame >= pad->frames()) break;
@@ -61,6 +63,7 @@ int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, s
             (options.frames >= 0 && frame + 1 == options.frames) || (pad && frame + 1 == pad->frames());
         if (last && !options.screenshot.empty()) break;
         window.Swap();
+        startup.FrameShown(game.runtime().scene());
         if (!pad)
             elapsed = pacer.Pace(game.runtime().targetFrameRate);
         else if (options.screenshot.empty())

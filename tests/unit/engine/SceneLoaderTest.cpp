@@ -135,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{
             "instance fields of a class the prefab lacks",
             R"({"prefabs": {"P": {"name": "P"}}, "objects": [{"prefab": "P", "name": "X", "fields": {"Probe": {"name": "x"}}}]})",
-            "object \"X\", field \"fields.Probe\": the prefab has no Probe component here"}),
+            "object \"X\", field \"fields.Probe\": the prefab has no Probe component here"},
+        BadScene{"unknown map layer",
+                 R"({"objects": [{"name": "Mark", "mesh": {"shape": "cone", "layer": "radar"}}]})",
+                 "object \"Mark\", field \"mesh.layer\": unknown layer"}),
     [](const ::testing::TestParamInfo<BadScene>& info) {
         std::string name = info.param.what;
         for (char& ch : name) {

@@ -144,5 +144,31 @@ TEST_F(CameraChoiceTest, BatchesGroupByShapeTextureAndBlendWhateverTheColour) {
     EXPECT_TRUE(batches.batches().empty()) << "small props beyond the reach are left out";
 }
 
+TEST_F(CameraChoiceTest, MapMarksAreDrawnOnlyByTheCamerasThatShowTheirLayer) {
+    Load(R"({"objects": [
+        {"name": "Ground", "position": [0, 0, 10], "mesh": {"shape": "box"}},
+        {"name": "GoalMark", "position": [0, 0, 10], "mesh": {"shape": "cone", "layer": "minimap"}},
+        {"name": "BigMark", "position": [0, 0, 10], "mesh": {"shape": "sphere", "layer": "map"}},
+        {"name": "Minimap", "camera": {"layers": ["minimap"]}},
+        {"name": "Both", "camera": {"layers": ["minimap", "map"]}}
+    ]})");
+    EXPECT_EQ(Find("Both")->camera->layers, kMinimapLayer | kBigMapLayer);
+    SceneGather gather;
+    gather.Collect(&scene());
+    const RenderView view = ForwardView();
+    DrawBatches batches;
+    struct Case {
+        const char* camera;
+        uint32_t layers;
+        size_t drawn;
+    };
+    for (const Case& c : {Case{"driving view", 0u, 1u}, Case{"minimap", kMinimapLayer, 2u},
+                          Case{"both maps", kMinimapLayer | kBigMapLayer, 3u}}) {
+        batches.Build(gather.meshes(), Frustum(view.viewProjection), view.position, 1000.0f, kMeshShapeCount,
+                      c.layers);
+        EXPECT_EQ(batches.instances().size(), c.drawn) << c.camera;
+    }
+}
+
 }  // namespace
 }  // namespace cd::test
