@@ -36,7 +36,7 @@ std::vector<int> CodePoints(std::string_view text) {
 void Fill(RgbaImage* image, int x0, int y0, int x1, int y1, const unsigned char rgb[3]) {
     for (int y = std::max(0, y0); y < std::min(image->height, y1); ++y) {
         for (int x = std::max(0, x0); x < std::min(image->width, x1); ++x) {
-            unsigned char* p = &image->pixels[static_cast<size_t>((y * image->width + x) * 4)];
+            unsigned char* p = &image->pixels[static_cast<size_t>(y * image->width + x) * 4];
             p[0] = rgb[0], p[1] = rgb[1], p[2] = rgb[2], p[3] = 255;
         }
     }
@@ -52,15 +52,17 @@ void Letters(const stbtt_fontinfo& font, const std::vector<int>& codes, float sc
         stbtt_GetCodepointBitmapBox(&font, codes[i], scale, scale, &x0, &y0, &x1, &y1);
         const int w = x1 - x0, h = y1 - y0;
         if (w > 0 && h > 0) {
-            glyph.assign(static_cast<size_t>(w * h), 0);
+            glyph.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
             stbtt_MakeCodepointBitmap(&font, glyph.data(), w, h, w, scale, scale, codes[i]);
             const int left = static_cast<int>(std::lround(x)) + x0, top = baseline + y0;
             for (int gy = 0; gy < h; ++gy) {
                 for (int gx = 0; gx < w; ++gx) {
                     const int px = left + gx, py = top + gy;
                     if (px < 0 || py < 0 || px >= image->width || py >= image->height) continue;
-                    const float a = glyph[static_cast<size_t>(gy * w + gx)] / 255.0f;
-                    unsigned char* p = &image->pixels[static_cast<size_t>((py * image->width + px) * 4)];
+                    const float a =
+                        glyph[static_cast<size_t>(gy) * static_cast<size_t>(w) + static_cast<size_t>(gx)] /
+                        255.0f;
+                    unsigned char* p = &image->pixels[static_cast<size_t>(py * image->width + px) * 4];
                     for (int c = 0; c < 3; ++c)
                         p[c] = static_cast<unsigned char>(std::lround(p[c] + (rgb[c] - p[c]) * a));
                 }
@@ -104,7 +106,7 @@ void PlateFont::Draw(std::string_view text, RgbaImage* image) const {
     static const unsigned char kWhite[3] = {250, 250, 246}, kBlue[3] = {24, 58, 160}, kInk[3] = {18, 18, 22};
     image->width = kPlateWidth;
     image->height = kPlateHeight;
-    image->pixels.assign(static_cast<size_t>(kPlateWidth * kPlateHeight * 4), 255);
+    image->pixels.assign(static_cast<size_t>(kPlateWidth) * kPlateHeight * 4, 255);
     Fill(image, 0, 0, kPlateWidth, kPlateHeight, kWhite);
     Fill(image, 0, 0, kBand, kPlateHeight, kBlue);
     if (!loaded()) return;

@@ -14,7 +14,7 @@ int Ink(const RgbaImage& image, int x0, int x1) {
     int count = 0;
     for (int y = 0; y < image.height; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const unsigned char* p = &image.pixels[static_cast<size_t>((y * image.width + x) * 4)];
+            const unsigned char* p = &image.pixels[static_cast<size_t>(y * image.width + x) * 4];
             count += p[0] < 100 && p[1] < 100 && p[2] < 100;
         }
     }

@@ -71,7 +71,7 @@ class TestArea {
         for (int k : keys)
             in.keys[static_cast<size_t>(k)] = true;
         float widest = 0;
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) {
             runtime_.Frame(kFrame);
             widest = std::max(widest, std::fabs(WheelAngle()));
         }
