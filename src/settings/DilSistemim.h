@@ -34,7 +34,7 @@ void ShowTranslation(const T& label) {
 }
 
 class DilSistemim : public Component {
-public:
+  public:
     TextLabel uiTextDosyasi;  ///< the label this component controls
     std::string MetinTurkce, MetinIngilizce, MetinAlmanca, MetinItalyanca, MetinFransizca, MetinPortekizce;
 
@@ -43,7 +43,7 @@ public:
 };
 
 class DilSistemim1 : public Component {
-public:
+  public:
     TextLabel uiTextDosyasi;
     std::string MetinTurkce, MetinIngilizce, MetinAlmanca, MetinItalyanca, MetinFransizca, MetinPortekizce;
     std::string MetinRusca, MetinCince, MetinIspanyolca, MetinHintce;  ///< carried for the scene, never shown

@@ -2,12 +2,15 @@
 
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
+#include "settings/TusAdlari.h"
 
 namespace cd {
 
 void SurusIpuclari::Describe(ClassBuilder<SurusIpuclari>& c) {
     c.Field("Ipuclari", &SurusIpuclari::Ipuclari);
     c.Field("GosterimSuresi", &SurusIpuclari::GosterimSuresi);
+    c.Field("KlavyeYazisi", &SurusIpuclari::KlavyeYazisi);
+    c.Field("KolYazisi", &SurusIpuclari::KolYazisi);
 }
 
 void SurusIpuclari::Start() {
@@ -16,6 +19,15 @@ void SurusIpuclari::Start() {
     if (!firstDrive) return;
     SavedState::WriteInt(keys::SurusIpucu, 1);
     StartRoutine(HideLater(), "HideLater");
+}
+
+void SurusIpuclari::Update() {
+    if (written_) return;
+    written_ = true;
+    const int32_t language = SavedState::ReadInt(keys::DilAyari);
+    for (const TextLabel* label : {&KlavyeYazisi, &KolYazisi}) {
+        if (label->IsSet()) label->SetText(TuslariYaz(std::string(label->text()), language));
+    }
 }
 
 Routine SurusIpuclari::HideLater() {

@@ -1,6 +1,7 @@
 #include "settings/TusAdlari.h"
 
 #include "core/DrivingKeys.h"
+#include "settings/TusAtama.h"
 
 namespace cd {
 
@@ -100,6 +101,19 @@ std::string TusAdiGoster(int code, int language) {
     if (english.starts_with(kKeypad))
         return std::string(kKeypadTexts[index]) + english.substr(kKeypad.size());
     return english;
+}
+
+std::string TuslariYaz(std::string text, int language) {
+    for (int b = 0; b < TusAtama::kButtons; ++b) {
+        const std::string placeholder = "{" + TusAtama::ButtonName(b) + "}";
+        const auto [action, slot] = TusAtama::ButtonOf(b);
+        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+            const std::string name = TusAdiGoster(DrivingBinding(action, slot), language);
+            text.replace(at, placeholder.size(), name);
+            at += name.size();
+        }
+    }
+    return text;
 }
 
 }  // namespace cd

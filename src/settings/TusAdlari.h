@@ -18,6 +18,10 @@ struct TusAdi {
 /// Every name with words in it; what the translation check reads.
 std::span<const TusAdi> TusAdlari();
 
+/// `text` with every "{Gaz1}", "{FrenKol}", ... (a TusAtama button's name in braces) replaced by the name
+/// of the input bound there, for `language`.
+std::string TuslariYaz(std::string text, int language);
+
 /// The name of `code` for `language` (1 to 6; any other: Turkish, as the scenes' own texts are), or
 /// "—" for no input at all.
 std::string TusAdiGoster(int code, int language);

@@ -28,9 +28,17 @@ constexpr const char* kWaitingText = "…";
 
 }  // namespace
 
+std::string TusAtama::ButtonName(int button) {
+    return std::string(kActionNames[button / kBindingSlots]) + kSlotNames[button % kBindingSlots];
+}
+
+std::pair<DrivingAction, BindingSlot> TusAtama::ButtonOf(int button) {
+    return {ActionOf(button), SlotOf(button)};
+}
+
 void TusAtama::Describe(ClassBuilder<TusAtama>& c) {
     for (int b = 0; b < kButtons; ++b) {
-        const std::string name = std::string(kActionNames[b / kBindingSlots]) + kSlotNames[b % kBindingSlots];
+        const std::string name = ButtonName(b);
         c.Field(name, &TusAtama::Tuslar, static_cast<size_t>(b));
         c.Operation(name + "Degistir", std::function<void(TusAtama&)>([b](TusAtama& t) { t.Degistir(b); }));
     }

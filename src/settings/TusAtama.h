@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/ComponentClass.h"
 #include "core/DrivingKeys.h"
@@ -38,6 +39,11 @@ class TusAtama : public Component {
     void Kapat();               ///< closes it, ending any wait
     void Varsayilan();          ///< every binding back to its default
     void Degistir(int button);  ///< button `button` (action × 3 + slot) waits for the new input
+
+    /// A button's name: its action and slot, "Gaz1", "Gaz2", "GazKol", ... (its operation adds
+    /// "Degistir"); and what it binds.
+    static std::string ButtonName(int button);
+    static std::pair<DrivingAction, BindingSlot> ButtonOf(int button);
 
     /// The saved key of one button: "Tus" + action + "1", "2" or "Kol".
     static std::string SavedKey(DrivingAction action, BindingSlot slot);

@@ -130,10 +130,12 @@ bool OfferToCapture(int code) {
         rt().captured = kCaptureCancelled;
         return true;
     }
-    // The window's and the interface's own keys are never bound. They, and an input of the other kind,
-    // are swallowed: while the settings wait, nothing else should act.
-    constexpr int kReserved[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_TAB,
-                                 SDL_SCANCODE_F11, SDL_SCANCODE_F12};
+    // The window's and the interface's own keys are never bound (the pad's B is the interface's cancel,
+    // which pauses a drive). They, and an input of the other kind, are swallowed: while the settings
+    // wait, nothing else should act.
+    constexpr int kReserved[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER,
+                                 SDL_SCANCODE_TAB,    SDL_SCANCODE_F11,
+                                 SDL_SCANCODE_F12,    kPadButton + SDL_CONTROLLER_BUTTON_B};
     if (std::find(std::begin(kReserved), std::end(kReserved), code) != std::end(kReserved)) return true;
     if (!FitsSlot(code, rt().captureMode == kWaitPad ? BindingSlot::Pad : BindingSlot::Key1)) return true;
     rt().captureMode = 0;

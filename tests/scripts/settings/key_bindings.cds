@@ -48,24 +48,31 @@ expect label @Canvas/TusAtamaPenceresi/ElFreni/Tus1 "Sağ Shift"
 expect int TusNitro2 44
 expect int TusElFreni1 229
 
-# A gamepad button waits for a gamepad control: a key is swallowed, the pad's B binds it.
+# A gamepad button waits for a gamepad control: a key is swallowed, and so is B (the pad's cancel, which
+# pauses a drive); the left shoulder binds it.
 click @Canvas/TusAtamaPenceresi/ElFreni/TusKol
 key "J" down
 frames 1
 key "J" up
-expect label @Canvas/TusAtamaPenceresi/ElFreni/TusKol "…"
 pad "b" 1
 frames 1
 pad "b" 0
-expect label @Canvas/TusAtamaPenceresi/ElFreni/TusKol "B"
-expect int TusElFreniKol 1001
+expect label @Canvas/TusAtamaPenceresi/ElFreni/TusKol "…"
+pad "leftshoulder" 1
+frames 1
+pad "leftshoulder" 0
+expect label @Canvas/TusAtamaPenceresi/ElFreni/TusKol "LB"
+expect int TusElFreniKol 1009
 click @Canvas/TusAtamaPenceresi/Kapat
 expect visible @Canvas/TusAtamaPenceresi false
 
-# Driving: K is the gas now, W drives no more.
+# Driving: the first drive's hints name the keys as bound; K is the gas now, W drives no more.
 restart
 scene AnaMenu
 scene TestAlani
+frames 1
+expect label @SurusArayuzu/SurusIpuclari/Klavye "Klavye: K/S gaz ve fren · A/D direksiyon · Sağ Shift el freni · Sol Shift nitro · Esc duraklat"
+expect label @SurusArayuzu/SurusIpuclari/OyunKolu "Oyun kolu: RT gaz · LT fren ve geri · sol çubuk direksiyon · LB el freni · X nitro · B veya Start duraklat"
 frames 7 1.0
 key "W" down
 seconds 2

@@ -149,7 +149,8 @@ TEST_F(TranslationsTest, EveryReadableTextHasSixTextsInTheFontThatFitTheirBoxes)
             }
             const UiWidget& w = *label.node->widget;
             for (int i = 0; i < 6; ++i) {
-                const std::string& text = label.texts[i];
+                // As shown: a text that names bound keys ("{Gaz1}") names the default ones.
+                const std::string text = TuslariYaz(label.texts[i], i + 1);
                 EXPECT_FALSE(text.empty()) << label.where << ": no " << kLanguages[i] << " text";
                 ExpectGlyphs(text, label.where);
                 for (glm::vec2 screen : screens) {
