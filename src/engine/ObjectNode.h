@@ -98,6 +98,7 @@ struct UiWidget {
     bool interactable = true;
     bool cancel = false;  ///< buttons: Escape (and the gamepad's B) presses it while it is visible
     bool modal = false;   ///< panels: while visible, Tab, the pad and Escape work only inside it
+    bool covers = false;  ///< panels: while visible, the interface outside it is neither drawn nor pressed
     bool scroll = false;  ///< panels: children scroll when they overflow
     int gridColumns = 0;  ///< panels: > 0 lays the children out in a grid of this many columns
     glm::vec2 gridCell{0.0f};

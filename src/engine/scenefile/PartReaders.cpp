@@ -158,6 +158,7 @@ const KeyTable<UiWidget> kWidgetKeys = {
     {"interactable", Set<&UiWidget::interactable>},
     {"cancel", Set<&UiWidget::cancel>},
     {"modal", Set<&UiWidget::modal>},
+    {"covers", Set<&UiWidget::covers>},
     {"scroll", Set<&UiWidget::scroll>},
     {"grid", [](UiWidget& w, const json& v, const Where& at) { ReadKeys(w, v, kGridKeys, at); }},
 };
@@ -217,6 +218,8 @@ std::unique_ptr<UiWidget> ReadWidget(const json& v, const Where& at, std::vector
     if (w->cancel && w->type != WidgetType::Button)
         at.Key("cancel").Fail("only a button can be a screen's cancel");
     if (w->modal && w->type != WidgetType::Panel) at.Key("modal").Fail("only a panel can be modal");
+    if (w->covers && w->type != WidgetType::Panel)
+        at.Key("covers").Fail("only a panel can cover the interface");
     return w;
 }
 

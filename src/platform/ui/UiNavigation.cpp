@@ -19,22 +19,28 @@ ObjectNode* FindModalPanel(const Scene& scene) {
     return found;
 }
 
-namespace {
+ObjectNode* FindCoveringPanel(const Scene& scene) {
+    ObjectNode* found = nullptr;
+    scene.ForEachNode([&found](ObjectNode* node) {
+        if (node->widget && node->widget->covers && node->activeInHierarchy && !node->doomed) found = node;
+    });
+    return found;
+}
 
-bool Inside(const ObjectNode* node, const ObjectNode* panel) {
+bool IsInside(const ObjectNode* node, const ObjectNode* panel) {
     for (const ObjectNode* p = node; p; p = p->parent) {
         if (p == panel) return true;
     }
     return false;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 void CollectFocusable(const Scene& scene, std::vector<ObjectNode*>* out) {
     out->clear();
     const ObjectNode* modal = FindModalPanel(scene);
     scene.ForEachNode([out, modal](ObjectNode* node) {
-        if (IsFocusable(node) && (!modal || Inside(node, modal))) out->push_back(node);
+        if (IsFocusable(node) && (!modal || IsInside(node, modal))) out->push_back(node);
     });
 }
 
@@ -52,7 +58,7 @@ ObjectNode* FindCancelButton(const Scene& scene) {
     const ObjectNode* modal = FindModalPanel(scene);
     scene.ForEachNode([&found, modal](ObjectNode* node) {
         if (IsFocusable(node) && node->widget->type == WidgetType::Button && node->widget->cancel &&
-            (!modal || Inside(node, modal)))
+            (!modal || IsInside(node, modal)))
             found = node;
     });
     return found;

@@ -27,6 +27,13 @@ bool IsFocusable(const ObjectNode* node);
 /// The visible modal panel drawn last, or null.
 ObjectNode* FindModalPanel(const Scene& scene);
 
+/// The visible panel marked "covers" drawn last, or null: while it shows, only what is inside it is
+/// drawn and pressed (the big map over the driving screen, whose dashboard and hints would lie on it).
+ObjectNode* FindCoveringPanel(const Scene& scene);
+
+/// Whether `node` is `panel` or lies inside it.
+bool IsInside(const ObjectNode* node, const ObjectNode* panel);
+
 /// The focusable widgets of the scene in scene order (inside the topmost modal panel, if one shows).
 void CollectFocusable(const Scene& scene, std::vector<ObjectNode*>* out);
 

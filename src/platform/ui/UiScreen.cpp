@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "platform/ui/TextEditing.h"
+#include "platform/ui/UiNavigation.h"
 #include "platform/ui/WidgetPainter.h"
 
 namespace cd {
@@ -66,6 +67,9 @@ void UiScreen::Layout(Scene& scene, glm::vec2 screen) {
     const ScreenRect all{{0.0f, 0.0f}, screen};
     for (ObjectNode* root : scene.roots())
         LayoutNode(root, screen, all);
+    if (const ObjectNode* cover = FindCoveringPanel(scene)) {
+        std::erase_if(hits_, [cover](const Hit& h) { return !IsInside(h.node, cover); });
+    }
     CollectFocusable(scene, &focusable_);
     if (focus_ && std::find(focusable_.begin(), focusable_.end(), focus_) == focusable_.end())
         ChangeFocus(nullptr);

@@ -70,5 +70,17 @@ TEST_F(UiNavigationTest, AVisibleModalPanelKeepsTheFocusAndTheCancelInsideIt) {
     EXPECT_EQ(Order().size(), 5u);
 }
 
+TEST_F(UiNavigationTest, OnlyAVisibleCoveringPanelCoversTheInterface) {
+    Load(R"({"objects": [{"name": "Canvas", "ui": {"type": "panel"}, "children": [
+        {"name": "Gauge", "ui": {"type": "gauge"}},
+        {"name": "Map", "active": false, "ui": {"type": "panel", "modal": true, "covers": true}, "children": [
+            {"name": "Close", "ui": {"type": "button", "cancel": true}}]}]}]})");
+    EXPECT_EQ(FindCoveringPanel(scene()), nullptr);
+    scene().SetActive(Find("Canvas/Map"), true);
+    ASSERT_EQ(FindCoveringPanel(scene()), Find("Canvas/Map"));
+    EXPECT_TRUE(IsInside(Find("Canvas/Map/Close"), Find("Canvas/Map")));
+    EXPECT_FALSE(IsInside(Find("Canvas/Gauge"), Find("Canvas/Map")));
+}
+
 }  // namespace
 }  // namespace cd::test
