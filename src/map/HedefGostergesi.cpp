@@ -1,9 +1,8 @@
 #include "map/HedefGostergesi.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
-
-#include "core/Log.h"
+#include <cstdio>
 
 namespace cd {
 
@@ -71,12 +70,9 @@ void HedefGostergesi::LateUpdate() {
     const auto metres = static_cast<long long>(std::lround(distance));
     if (metres == shownMetres_) return;
     shownMetres_ = metres;
-    char number[32];
-    const std::string_view digits = FormatInt(metres, number);
     char text[40];
-    std::memcpy(text, digits.data(), digits.size());
-    std::memcpy(text + digits.size(), " m", 2);
-    Mesafe.SetText(std::string_view(text, digits.size() + 2));
+    const int length = std::snprintf(text, sizeof text, "%lld m", metres);
+    Mesafe.SetText(std::string_view(text, static_cast<size_t>(std::max(length, 0))));
 }
 
 CD_REGISTER_COMPONENT(HedefGostergesi);
