@@ -127,13 +127,13 @@ class Body:
 
     HALF = 11  # points from the bottom centre up the right side to the roof centre
 
-    def __init__(self, spec):
-        self.s = spec
-        self.rear, self.front = -spec["length"] / 2, spec["length"] / 2
+    def __init__(self, shape):
+        self.s = shape
+        self.rear, self.front = -shape["length"] / 2, shape["length"] / 2
         zs = set()
-        steps = int(spec["length"] / 0.07)
+        steps = int(shape["length"] / 0.07)
         for i in range(steps + 1):
-            zs.add(round(self.rear + spec["length"] * i / steps, 4))
+            zs.add(round(self.rear + shape["length"] * i / steps, 4))
         for axle in (-AXLE, AXLE):  # dense around the arches so they are round
             arch = self.arch_radius()
             for i in range(-8, 9):
@@ -319,11 +319,11 @@ def oriented_box(mesh, material, centre, size, angle_x=0.0, angle_y=0.0):
         mesh.add_quad(material, *(v[i] for i in f))
 
 
-def wheel(spec):
+def wheel(car):
     """Tyre and five-spoke rim about the x axis, the rim's face toward +x (the right side's outside)."""
     m = Mesh()
-    r, w = spec["radius"], spec["tyre"]
-    chunky = "flares" in spec["extras"] and w >= 0.28
+    r, w = car["radius"], car["tyre"]
+    chunky = "flares" in car["extras"] and w >= 0.28
     rim = r * (0.62 if chunky else 0.68)
     shoulder = 0.045 if chunky else 0.03
     profile = [(w / 2 - 0.01, rim), (w / 2, rim + (r - rim) * 0.45), (w / 2 - shoulder * 0.4, r - shoulder * 0.6),

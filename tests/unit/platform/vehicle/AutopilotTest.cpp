@@ -26,7 +26,7 @@ std::vector<glm::vec2> RightBend() {
 /// The car as a kinematic bicycle that reaches the speed and steering asked of it at a car's pace:
 /// enough to see that the autopilot keeps to its path and stops where it ends.
 struct BicycleCar {
-    AutopilotCar spec;
+    AutopilotCar handling;
     AutopilotState state;
 
     void Step(const DriverInput& input, float dt) {
@@ -36,9 +36,10 @@ struct BicycleCar {
         state.speed += accel * dt;
         if (input.brake > 0.0f && before * state.speed < 0.0f) state.speed = 0.0f;
         const float falloff = state.speed / 15.0f;
-        const float lock = spec.steeringAngleAtSpeed +
-                           (spec.steeringAngle - spec.steeringAngleAtSpeed) / (1.0f + falloff * falloff);
-        const float turn = state.speed * std::tan(input.steer * lock) / spec.wheelbase * dt;
+        const float lock =
+            handling.steeringAngleAtSpeed +
+            (handling.steeringAngle - handling.steeringAngleAtSpeed) / (1.0f + falloff * falloff);
+        const float turn = state.speed * std::tan(input.steer * lock) / handling.wheelbase * dt;
         const float c = std::cos(turn), s = std::sin(turn);
         // Turning right (steer > 0 going forward) turns the heading clockwise seen from above.
         state.forward = glm::normalize(
