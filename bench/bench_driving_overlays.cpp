@@ -12,6 +12,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "AllocationReport.h"
 #include "BenchDir.h"
 #include "core/SavedKeys.h"
 #include "core/SavedState.h"
@@ -47,11 +48,6 @@ struct HeadlessGame {
                runtime.LoadSceneNow(scene, error);
     }
 };
-
-void ReportAllocations(benchmark::State& state, uint64_t allocations, double frames, const char* what) {
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
-    if (allocations != 0) state.SkipWithError(what);
-}
 
 void BM_DrivingOverlaysFrame(benchmark::State& state) {
     HeadlessGame game;

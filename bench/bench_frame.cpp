@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "AllocationReport.h"
 #include "core/ComponentClass.h"
 #include "core/Log.h"
 #include "core/Routine.h"
@@ -87,10 +88,8 @@ void BM_FrameSteadyStateAllocations(benchmark::State& state) {
     const uint64_t before = AllocationCount();
     for (auto _ : state)
         runtime.Frame(1.0f / 60.0f);
-    const uint64_t allocations = AllocationCount() - before;
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    if (allocations != 0) state.SkipWithError("the steady-state frame allocated");
+    ReportAllocations(state, AllocationCount() - before, static_cast<double>(state.iterations()),
+                      "the steady-state frame allocated");
     runtime.Uninstall();
 }
 BENCHMARK(BM_FrameSteadyStateAllocations);

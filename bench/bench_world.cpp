@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "AllocationCounter.h"
+#include "AllocationReport.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Runtime.h"
 #include "world/PedestrianController.h"
@@ -53,13 +54,11 @@ void BM_FollowersStep(benchmark::State& state) {
     const uint64_t before = AllocationCount();
     for (auto _ : state)
         runtime.Frame(1.0f / 60.0f);
-    const uint64_t allocations = AllocationCount() - before;
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    ReportAllocations(state, AllocationCount() - before, static_cast<double>(state.iterations()),
+                      "the followers' step allocated");
     state.counters["ns_per_follower"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFollowers,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    if (allocations != 0) state.SkipWithError("the followers' step allocated");
     runtime.Uninstall();
 }
 BENCHMARK(BM_FollowersStep)->Unit(benchmark::kMicrosecond);
