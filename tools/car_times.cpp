@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ScratchStore.h"
+#include "ToolRuntime.h"
 #include "core/SavedKeys.h"
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
@@ -23,19 +23,11 @@ constexpr float kStraightEnd = 1650.0f;
 
 int main() {
     using namespace cd;
-    ScratchStore store("citydrive_car_times");
-    Runtime runtime;
-    runtime.Install();
-    DrivingPlatform driving;
-    driving.AttachTo(runtime);
-    runtime.AddLogSink(
-        [](std::string_view line) { std::fprintf(stderr, "log: %.*s\n", int(line.size()), line.data()); });
+    ToolRuntime tool("citydrive_car_times");
+    if (!tool.Open()) return 1;
+    Runtime& runtime = tool.runtime;
+    DrivingPlatform& driving = tool.driving;
     std::string error;
-    const std::filesystem::path source = CITYDRIVE_SOURCE_DIR;
-    if (!runtime.Open({source / "scenes", source / "assets", CITYDRIVE_GENERATED_DIR}, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
     std::printf("| car | 0-100 km/h | 0-200 km/h | fastest on the straight |\n|---|---|---|---|\n");
     for (int car : keys::kCarNumbers) {
         if (!runtime.LoadSceneNow("TestAlani", &error)) return 1;

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ScratchStore.h"
+#include "ToolRuntime.h"
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
 #include "platform/input/InputState.h"
 #include "platform/vehicle/CarRegistry.h"
-#include "platform/vehicle/DrivingPlatform.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace {
@@ -32,19 +31,10 @@ bool RightHeld(float t) {
 
 int main() {
     using namespace cd;
-    ScratchStore store("citydrive_steering_trace");
-    Runtime runtime;
-    runtime.Install();
-    DrivingPlatform driving;
-    driving.AttachTo(runtime);
-    runtime.AddLogSink(
-        [](std::string_view line) { std::fprintf(stderr, "log: %.*s\n", int(line.size()), line.data()); });
+    ToolRuntime tool("citydrive_steering_trace");
+    if (!tool.Open()) return 1;
+    Runtime& runtime = tool.runtime;
     std::string error;
-    const std::filesystem::path source = CITYDRIVE_SOURCE_DIR;
-    if (!runtime.Open({source / "scenes", source / "assets", CITYDRIVE_GENERATED_DIR}, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
     const int frames = static_cast<int>(kSeconds / kFrame);
     std::vector<std::vector<float>> degrees;
     for (int kmh : kSpeeds) {
