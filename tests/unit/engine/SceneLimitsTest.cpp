@@ -39,14 +39,9 @@ struct HostileScene {
 class HostileSceneTest : public EngineFixture, public ::testing::WithParamInterface<HostileScene> {};
 
 TEST_P(HostileSceneTest, IsRefusedWithOneMessageAndTheSceneStays) {
-    Load(R"({"objects": [{"name": "Before"}]})", "Good");
-    WriteScene("Bad", GetParam().json);
-    std::string error;
-    EXPECT_FALSE(runtime_.LoadSceneNow("Bad", &error));
-    EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
+    const std::string error = RefusedAfterGood(GetParam().json);
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
     EXPECT_LT(error.size(), 400u) << "one short message";
-    EXPECT_EQ(runtime_.scene()->name(), "Good");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,14 +23,8 @@ struct BadScene {
 class RefusedSceneTest : public EngineFixture, public ::testing::WithParamInterface<BadScene> {};
 
 TEST_P(RefusedSceneTest, IsRefusedWithOneMessageNamingFileObjectAndFieldAndTheSceneStays) {
-    Load(R"({"objects": [{"name": "Before"}]})", "Good");
-    WriteScene("Bad", GetParam().json);
-    std::string error;
-    EXPECT_FALSE(runtime_.LoadSceneNow("Bad", &error));
-    EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
+    const std::string error = RefusedAfterGood(GetParam().json);
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
-    EXPECT_EQ(runtime_.scene()->name(), "Good");
-    EXPECT_NE(runtime_.scene()->FindPath("Before"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -134,6 +134,17 @@ Scene& EngineFixture::Load(const std::string& json, const std::string& name) {
     return *runtime_.scene();
 }
 
+std::string EngineFixture::RefusedAfterGood(const std::string& json) {
+    Load(R"({"objects": [{"name": "Before"}]})", "Good");
+    WriteScene("Bad", json);
+    std::string error;
+    EXPECT_FALSE(runtime_.LoadSceneNow("Bad", &error));
+    EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
+    EXPECT_EQ(runtime_.scene()->name(), "Good");
+    EXPECT_NE(runtime_.scene()->FindPath("Before"), nullptr);
+    return error;
+}
+
 void EngineFixture::Frames(int count, float dt) {
     for (int i = 0; i < count; ++i)
         runtime_.Frame(dt);

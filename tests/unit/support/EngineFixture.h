@@ -60,6 +60,9 @@ class EngineFixture : public ::testing::Test {
     void WriteScene(const std::string& name, const std::string& json);
     /// Writes the scene and loads it; fails the test when it is refused.
     Scene& Load(const std::string& json, const std::string& name = "Test");
+    /// Loads a scene "Good" with one object "Before", then the scene `json` as "Bad", which must be
+    /// refused with a message naming Bad.json while "Good" stays; returns the message.
+    std::string RefusedAfterGood(const std::string& json);
     Scene& scene() { return *runtime_.scene(); }
     ObjectNode* Find(const std::string& path) { return scene().FindPath(path); }
     void Frames(int count, float dt = 1.0f / 60.0f);
