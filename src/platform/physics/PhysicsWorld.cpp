@@ -128,7 +128,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       // In the order the members are declared: each part is made from those before it.
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<SettledPairDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<StillWorldDynamics>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -345,6 +345,7 @@ void PhysicsWorld::PlaceAtObject(Record& r) {
         }
     }
     if (r.inWorld) world_->updateSingleAabb(r.object.get());
+    dispatcher_->Moved(*r.object);
 }
 
 void PhysicsWorld::AddToWorld(Record& r) {
@@ -397,6 +398,7 @@ void PhysicsWorld::Step(float seconds) {
         pending_ -= kFixedStep;
         ++steps;
         ++subSteps_;
+        dispatcher_->BeginSubStep(static_cast<int>(subSteps_));
         RememberPoses();
         world_->stepSimulation(static_cast<btScalar>(kFixedStep), 0);
         WriteBack();
@@ -429,6 +431,7 @@ void PhysicsWorld::FollowOwners() {
         if (!r->inWorld || r->kind != Record::Follower) continue;
         r->object->setWorldTransform(r->owner->object->getWorldTransform() * r->offset);
         world_->updateSingleAabb(r->object.get());
+        dispatcher_->Moved(*r->object);
     }
 }
 
