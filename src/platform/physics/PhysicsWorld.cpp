@@ -128,7 +128,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       // In the order the members are declared: each part is made from those before it.
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<SettledPairDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<PairDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<StillWorldDynamics>(dispatcher_.get(), broadphase_.get(), solver_.get(),

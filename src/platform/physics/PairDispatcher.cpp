@@ -1,4 +1,4 @@
-#include "platform/physics/SettledPairDispatcher.h"
+#include "platform/physics/PairDispatcher.h"
 
 namespace cd {
 
@@ -16,14 +16,26 @@ int TestAgainAt(const btBroadphaseProxy* proxy) {
 
 }  // namespace
 
-SettledPairDispatcher::SettledPairDispatcher(btCollisionConfiguration* configuration)
+PairDispatcher::PairDispatcher(btCollisionConfiguration* configuration)
     : btCollisionDispatcher(configuration) {
     setNearCallback(NearCallback);
 }
 
-void SettledPairDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                         const btDispatcherInfo& info) {
-    const auto& self = static_cast<const SettledPairDispatcher&>(dispatcher);
+btCollisionAlgorithm* PairDispatcher::findAlgorithm(const btCollisionObjectWrapper* a,
+                                                    const btCollisionObjectWrapper* b,
+                                                    btPersistentManifold* shared,
+                                                    ebtDispatcherQueryType query) {
+    if (query != BT_CONTACT_POINT_ALGORITHMS || !TriggerOverlap::Applies(a, b))
+        return btCollisionDispatcher::findAlgorithm(a, b, shared, query);
+    btCollisionAlgorithmConstructionInfo info;
+    info.m_dispatcher1 = this;
+    info.m_manifold = shared;
+    return triggerOverlap_.CreateCollisionAlgorithm(info, a, b);
+}
+
+void PairDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                  const btDispatcherInfo& info) {
+    const auto& self = static_cast<const PairDispatcher&>(dispatcher);
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     // A pair met for the first time has no algorithm yet and is always tested.
