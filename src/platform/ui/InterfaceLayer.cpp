@@ -151,7 +151,7 @@ void InterfaceLayer::Draw(const ImDrawData& draw) {
     glUseProgram(0);
 }
 
-void InterfaceLayer::Redraw(const ImDrawData& draw) {
+void InterfaceLayer::CollectTriangles(const ImDrawData& draw) {
     // Every dirty rectangle takes the triangles that reach it, in draw order, clipped to it.
     indices_.clear();
     ranges_.clear();
@@ -192,7 +192,10 @@ void InterfaceLayer::Redraw(const ImDrawData& draw) {
             listBase += static_cast<size_t>(list.VtxBuffer.Size);
         }
     }
+}
 
+void InterfaceLayer::Redraw(const ImDrawData& draw) {
+    CollectTriangles(draw);
     glBindFramebuffer(GL_FRAMEBUFFER, layerFbo_);
     glViewport(0, 0, size_.x, size_.y);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);

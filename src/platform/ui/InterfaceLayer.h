@@ -46,6 +46,8 @@ class InterfaceLayer {
     };
 
     void Resize(glm::ivec2 framebuffer);
+    /// The triangles and draws of the dirty rectangles, into indices_ and ranges_.
+    void CollectTriangles(const ImDrawData& draw);
     void Redraw(const ImDrawData& draw);
     void Composite();
 
