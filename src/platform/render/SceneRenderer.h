@@ -67,7 +67,11 @@ class SceneRenderer {
 
     TextureCache& textures_;
     Environment environment_;
-    ShaderProgram mesh_, sky_;
+    /// The lit mesh program by shadow mode (none, one tap, soft) and texture mode (none, a tiled
+    /// texture file, a text surface), each compiled with only what it needs.
+    std::array<std::array<ShaderProgram, 3>, 3> meshPrograms_;
+    int shadowMode_ = 0;  ///< the view being drawn's
+    ShaderProgram sky_;
     std::array<std::array<MeshBuffers, kMeshShapeCount>, 2> shapes_{};  ///< low detail, full detail
     ModelShelf models_;
     int detail_ = 1;
