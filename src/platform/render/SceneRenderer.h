@@ -54,6 +54,7 @@ class SceneRenderer {
     void Draw(const Scene* scene, glm::ivec2 window, int qualityLevel);
     /// The cameras of the last frame drawn, in window pixels: what a tap on the view points at.
     const RenderViews& views() const { return views_; }
+    const ShadowMap& shadowMap() const { return shadows_; }
     /// The debug view: the guides that components draw (routes, waypoints) shown in the scene.
     void ShowGuides(bool show) { showGuides_ = show; }
     bool guidesShown() const { return showGuides_; }

@@ -161,14 +161,12 @@ ShadowBox FitShadowBox(const RenderView& view, float reach, const SceneBounds& b
 StillCasters StillCastersOf(const Scene* scene, const std::vector<MeshInstance>& meshes) {
     StillCasters still;
     still.scene = scene;
-    if (scene) {
-        still.activity = scene->activityVersion();
-        still.motion = scene->motionVersion();
-    }
+    if (scene) still.motion = scene->motionVersion();
     for (const MeshInstance& m : meshes) {
         if (m.moving || m.layer != 0) continue;
         ++still.count;
         still.centreSum += m.centre;
+        still.shapeSum += glm::vec4(m.centre, m.radius) * static_cast<float>(m.geometry + 1);
     }
     return still;
 }

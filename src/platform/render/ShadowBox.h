@@ -11,7 +11,7 @@
 // The still part of the scene is drawn into a kept map that only the moving bodies are drawn over
 // each frame. It is drawn again when the box must move more than its margin (the view has walked
 // or turned toward the edge of what it covers), changes its side, the heights it must hold leave
-// its depth range, or the still part changed (an object came into or left play, code moved one).
+// its depth range, or the still part changed (a mesh came into or left play, code moved one).
 #pragma once
 
 #include <cstdint>
@@ -41,13 +41,16 @@ ShadowBox FitShadowBox(const RenderView& view, float reach, const SceneBounds& b
 /// How far the box may move before the kept map is drawn again, for a box of `side` metres.
 float ShadowMargin(float side);
 
-/// What the kept still part of the scene was drawn from: which scene, its versions, and a sum of
-/// the still meshes that a new scene at the same address would not match.
+/// What the kept still part of the scene was drawn from: which scene, how many of its objects code
+/// has moved, and sums over the still meshes' places, sizes and shapes that change when one of them
+/// is shown or hidden (or another scene takes the old one's address). Showing or hiding objects
+/// that cast nothing (the interface's panels) changes none of it, so it costs no redraw.
 struct StillCasters {
     const Scene* scene = nullptr;
-    uint64_t activity = 0, motion = 0;
+    uint64_t motion = 0;
     size_t count = 0;
     glm::vec3 centreSum{0.0f};
+    glm::vec4 shapeSum{0.0f};
     bool operator==(const StillCasters&) const = default;
 };
 

@@ -73,7 +73,7 @@ TEST(ShadowBoxTest, CoversTheGroundTheViewSeesNearTheEyeAndRoofsAboveItOnTheTexe
 }
 
 TEST(ShadowBoxTest, TheKeptStillShadowsServeUntilTheBoxOrTheStillSetChanges) {
-    const StillCasters still{nullptr, 4, 2, 100, {1, 2, 3}};
+    const StillCasters still{nullptr, 2, 100, {1, 2, 3}, {4, 5, 6, 7}};
     const ShadowBox start = FitShadowBox(Camera({0, 3, 0}, 0), kReach, City(), kSun, kMapSize);
     const ShadowCache cached{true, kMapSize, start, still};
     SceneBounds tower = City();
@@ -103,7 +103,9 @@ TEST(ShadowBoxTest, TheKeptStillShadowsServeUntilTheBoxOrTheStillSetChanges) {
         {"the sun moved", FitShadowBox(Camera({0, 3, 0}, 0), kReach, City(), glm::vec3(0, 1, 0), kMapSize),
          still, kMapSize, false},
         {"another map size", start, still, 2048, false},
-        {"an object shown or hidden", start, with([](StillCasters& s) { ++s.activity; }), kMapSize, false},
+        {"a mesh shown or hidden", start, with([](StillCasters& s) { ++s.count; }), kMapSize, false},
+        {"one mesh swapped for another shape", start, with([](StillCasters& s) { s.shapeSum.w += 1; }),
+         kMapSize, false},
         {"code moved a still object", start, with([](StillCasters& s) { ++s.motion; }), kMapSize, false},
         {"another scene at the same versions", start, with([](StillCasters& s) { s.centreSum.x += 5; }),
          kMapSize, false},
@@ -120,7 +122,8 @@ TEST_F(StillCastersTest, BodiesAndWhatCodeMovesCastEveryFrameTheRestIsKept) {
         {"name": "House", "mesh": {"shape": "box", "size": [8, 6, 8]}},
         {"name": "Car", "position": [10, 0, 0], "collider": {"shape": "box"}, "body": {"mass": 900}, "children": [
             {"name": "Wheel", "mesh": {"shape": "cylinder"}}]},
-        {"name": "Turntable", "position": [-10, 0, 0], "children": [{"name": "Shown", "mesh": {"shape": "box"}}]}
+        {"name": "Turntable", "position": [-10, 0, 0], "children": [{"name": "Shown", "mesh": {"shape": "box"}}]},
+        {"name": "Panel"}
     ]})");
     SceneGather gather;
     gather.Collect(&scene());
@@ -146,10 +149,14 @@ TEST_F(StillCastersTest, BodiesAndWhatCodeMovesCastEveryFrameTheRestIsKept) {
     EXPECT_EQ(turned.motion, before.motion + 1) << "the first move counts, later ones need no redraw";
     EXPECT_EQ(turned.count, 1u);
 
+    scene().SetActive(Find("Panel"), false);
+    gather.Collect(&scene());
+    EXPECT_EQ(StillCastersOf(&scene(), gather.meshes()), turned)
+        << "hiding what casts nothing needs no redraw";
     scene().SetActive(Find("House"), false);
     gather.Collect(&scene());
     const StillCasters hidden = StillCastersOf(&scene(), gather.meshes());
-    EXPECT_NE(hidden.activity, turned.activity);
+    EXPECT_FALSE(hidden == turned);
     EXPECT_EQ(hidden.count, 0u);
 }
 
