@@ -102,6 +102,14 @@ void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel
     glDisable(GL_CULL_FACE);
 }
 
+void SceneRenderer::DrawBackdrop(glm::ivec2 window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(environment_.horizon.r, environment_.horizon.g, environment_.horizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode) {
     const glm::ivec2 size = target_.size();
     const auto x = static_cast<GLint>(std::lround(view.pixels.min.x * scale));

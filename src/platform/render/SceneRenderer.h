@@ -52,6 +52,9 @@ class SceneRenderer {
     bool Init(std::string* error);
     /// Draws the scene (or only the sky without one) and leaves the window's framebuffer bound.
     void Draw(const Scene* scene, glm::ivec2 window, int qualityLevel);
+    /// Fills the window with the colour of the horizon and nothing else, with no program of the 3D
+    /// view: the first picture of a start, shown while those programs are made ready.
+    void DrawBackdrop(glm::ivec2 window);
     /// The cameras of the last frame drawn, in window pixels: what a tap on the view points at.
     const RenderViews& views() const { return views_; }
     const ShadowMap& shadowMap() const { return shadows_; }

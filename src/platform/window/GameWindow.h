@@ -15,6 +15,7 @@
 #include "platform/app/GameHost.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/InterfaceLayer.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/window/SdlInput.h"
@@ -39,8 +40,10 @@ class GameWindow {
     void BeginUi();
     /// Clicks, keys and taps, before the game's frame.
     void Interact(GameHost& game);
-    /// The 3D view, then the interface over it; the counts go to FrameDrawStats().
-    void Render(GameHost& game);
+    /// The 3D view, then the interface over it; the counts go to FrameDrawStats(). Without `view`
+    /// the interface lies over the horizon's colour alone: a start's first picture, which then needs
+    /// none of the 3D view's shaders made.
+    void Render(GameHost& game, bool view = true);
     /// The window's pixels as a PNG.
     bool Screenshot(const std::filesystem::path& file, std::string* error);
     void Swap() { SDL_GL_SwapWindow(window_); }
@@ -68,6 +71,7 @@ class GameWindow {
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<UiScreen> ui_;
+    std::unique_ptr<InterfaceLayer> interface_;
     std::unique_ptr<SdlInput> input_;
     UiFonts fonts_;
     AdOverlay adOverlay_;
