@@ -4,6 +4,7 @@ the autopilot's time and margin from the level check's log, and a picture of the
 
     tools/make_levels_doc.py [BUILD]            # BUILD defaults to build/
     tools/make_levels_doc.py BUILD --no-pictures
+    tools/make_levels_doc.py --check            # docs/levels.md still matches the scene (no runs)
 
 It runs the level check's scripts (tests/scripts/levels/*.cds) headless, as CTest does, and reads
 the autopilot's log lines; the pictures (docs/levels/*.png) are taken in the window under Xvfb.
@@ -129,12 +130,59 @@ def write(rows, times):
         f.write("\n".join(lines))
 
 
+def row_cells(line):
+    return [cell.strip() for cell in line.strip().strip("|").split("|")]
+
+
+def check(rows):
+    """The problems that make docs/levels.md stale against the scene: a level added, dropped or
+    changed in goal, time limit or reward, a margin that does not follow from its times, a missing
+    picture. The autopilot's times come from physics runs and are taken as the document states them."""
+    with open(os.path.join(ROOT, "docs", "levels.md"), encoding="utf-8") as f:
+        text = f.read()
+    documented = {}
+    kind = None
+    for line in text.splitlines():
+        if line.startswith("## "):
+            kind = "city" if "City" in line else "parking"
+        cells = row_cells(line) if line.startswith("|") else []
+        if kind and len(cells) == 7 and cells[0].isdigit():
+            documented[(kind, int(cells[0]))] = cells
+    problems = []
+    for kind, n, goal, limit, reward in rows:
+        cells = documented.pop((kind, n), None)
+        if cells is None:
+            problems.append(f"{kind} level {n} has no row")
+            continue
+        limit_text = f"{limit:g} s" if limit is not None else "none"
+        for name, want, got in (("goal", goal, cells[1]), ("time limit", limit_text, cells[2]),
+                                ("reward", str(reward), cells[3])):
+            if want != got:
+                problems.append(f"{kind} level {n}: {name} is \"{want}\" in the scene, \"{got}\" in the document")
+        if limit is not None:
+            # The document rounds the time it reckons the margin from: allow that rounding.
+            won = float(cells[4].removesuffix(" s"))
+            margin = re.match(r"([0-9.-]+) s \((-?\d+)%\)$", cells[5])
+            if (not margin or abs(float(margin.group(1)) - (limit - won)) > 0.11
+                    or abs(int(margin.group(2)) - 100 * (limit - won) / limit) > 1.0):
+                problems.append(f"{kind} level {n}: margin \"{cells[5]}\" does not follow from {limit_text} and {cells[4]}")
+        if not os.path.exists(os.path.join(PICTURES, f"{kind}_{n:02d}.png")):
+            problems.append(f"{kind} level {n}: no picture {kind}_{n:02d}.png")
+    problems += [f"{kind} level {n} is in the document but not in the scene" for kind, n in sorted(documented)]
+    return problems
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     build = args[0] if args else os.path.join(ROOT, "build")
     game = os.path.join(build, "citydrive")
     with open(os.path.join(ROOT, "scenes", "Sehir.json"), encoding="utf-8") as f:
         rows = levels(json.load(f))
+    if "--check" in sys.argv:
+        problems = check(rows)
+        for problem in problems:
+            print(problem)
+        sys.exit(f"docs/levels.md is stale: run tools/make_levels_doc.py ({len(problems)} problems)" if problems else 0)
     times = run_checks(game)
     missing = [(k, n) for k, n, *_ in rows if (k, n) not in times]
     if missing:

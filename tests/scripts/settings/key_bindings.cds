@@ -72,7 +72,7 @@ scene AnaMenu
 scene TestAlani
 frames 1
 expect label @SurusArayuzu/SurusIpuclari/Klavye "Klavye: K/S gaz ve fren · A/D direksiyon · Sağ Shift el freni · Sol Shift nitro · Esc duraklat"
-expect label @SurusArayuzu/SurusIpuclari/OyunKolu "Oyun kolu: RT gaz · LT fren ve geri · sol çubuk direksiyon · LB el freni · X nitro · B veya Start duraklat"
+expect label @SurusArayuzu/SurusIpuclari/OyunKolu "Oyun kolu: RT gaz · LT fren ve geri · Sol Çubuk ←/Sol Çubuk → direksiyon · LB el freni · X nitro · B veya Start duraklat"
 frames 7 1.0
 key "W" down
 seconds 2
