@@ -15,36 +15,42 @@ void main() {
 }
 )";
 
+// The view's alpha holds each pixel's brightness (the mesh and sky programs write it), so the
+// neighbours are read in one channel, texel by texel. uViewPoint and uView are the same texture
+// through a point and a linear sampler: the point one reads whole texels (and the pixel itself when
+// the view has the window's size), the linear one blends along the edge.
 inline constexpr const char* kEdgeSmoothingFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
+uniform sampler2D uViewPoint;
 uniform sampler2D uView;
 uniform vec2 uTexel;
+uniform ivec2 uLast;  // the view's last texel
 out vec4 fragColor;
-float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 m = texture(uView, vUv).rgb;
-    vec3 nw = texture(uView, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
-    vec3 ne = texture(uView, vUv + vec2(1.0, -1.0) * uTexel).rgb;
-    vec3 sw = texture(uView, vUv + vec2(-1.0, 1.0) * uTexel).rgb;
-    vec3 se = texture(uView, vUv + vec2(1.0, 1.0) * uTexel).rgb;
-    float lm = Luma(m), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
-    float lowest = min(lm, min(min(lnw, lne), min(lsw, lse)));
-    float highest = max(lm, max(max(lnw, lne), max(lsw, lse)));
+    vec4 m = texture(uViewPoint, vUv);
+    ivec2 at = ivec2(vUv / uTexel);
+    ivec2 low = max(at - 1, ivec2(0));
+    ivec2 high = min(at + 1, uLast);
+    float lnw = texelFetch(uViewPoint, low, 0).a;
+    float lne = texelFetch(uViewPoint, ivec2(high.x, low.y), 0).a;
+    float lsw = texelFetch(uViewPoint, ivec2(low.x, high.y), 0).a;
+    float lse = texelFetch(uViewPoint, high, 0).a;
+    float lowest = min(m.a, min(min(lnw, lne), min(lsw, lse)));
+    float highest = max(m.a, max(max(lnw, lne), max(lsw, lse)));
     // Flat areas (most of the picture) keep their pixel as it is.
     if (highest - lowest < max(0.0312, highest * 0.125)) {
-        fragColor = vec4(m, 1.0);
+        fragColor = vec4(m.rgb, 1.0);
         return;
     }
     vec2 along = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
     float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduce);
     along = clamp(along * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-    vec3 near = 0.5 * (texture(uView, vUv + along * (1.0 / 3.0 - 0.5)).rgb +
-                       texture(uView, vUv + along * (2.0 / 3.0 - 0.5)).rgb);
-    vec3 far = near * 0.5 + 0.25 * (texture(uView, vUv - along * 0.5).rgb + texture(uView, vUv + along * 0.5).rgb);
-    float lfar = Luma(far);
-    fragColor = vec4((lfar < lowest || lfar > highest) ? near : far, 1.0);
+    vec4 near = 0.5 * (texture(uView, vUv + along * (1.0 / 3.0 - 0.5)) +
+                       texture(uView, vUv + along * (2.0 / 3.0 - 0.5)));
+    vec4 far = near * 0.5 + 0.25 * (texture(uView, vUv - along * 0.5) + texture(uView, vUv + along * 0.5));
+    fragColor = vec4((far.a < lowest || far.a > highest) ? near.rgb : far.rgb, 1.0);
 }
 )";
 

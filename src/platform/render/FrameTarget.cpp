@@ -9,11 +9,22 @@ namespace cd {
 FrameTarget::~FrameTarget() {
     Release();
     glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteSamplers(1, &pointSampler_);
+    glDeleteSamplers(1, &linearSampler_);
 }
 
 bool FrameTarget::Init(std::string* error) {
     if (!smoothing_.Build(shaders::kEdgeSmoothingVertex, shaders::kEdgeSmoothingFragment, error))
         return false;
+    glGenSamplers(1, &pointSampler_);
+    glGenSamplers(1, &linearSampler_);
+    for (GLuint s : {pointSampler_, linearSampler_}) {
+        const GLint filter = s == pointSampler_ ? GL_NEAREST : GL_LINEAR;
+        glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glGenVertexArrays(1, &emptyVao_);
     return true;
 }
@@ -96,14 +107,24 @@ void FrameTarget::Smooth() {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     smoothing_.Use();
-    glUniform1i(smoothing_.Uniform("uView"), 0);
+    glUniform1i(smoothing_.Uniform("uViewPoint"), 0);
+    glUniform1i(smoothing_.Uniform("uView"), 1);
     glUniform2f(smoothing_.Uniform("uTexel"), 1.0f / static_cast<float>(size_.x),
                 1.0f / static_cast<float>(size_.y));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, viewTexture_);
+    glUniform2i(smoothing_.Uniform("uLast"), size_.x - 1, size_.y - 1);
+    for (GLuint unit = 0; unit < 2; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, viewTexture_);
+        glBindSampler(unit, unit == 0 && size_ == window_ ? pointSampler_ : linearSampler_);
+    }
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    for (GLuint unit = 0; unit < 2; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindSampler(unit, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void FrameTarget::Finish() {

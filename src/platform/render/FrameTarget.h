@@ -41,6 +41,7 @@ class FrameTarget {
     bool smooth_ = false;
     bool direct_ = true;
     ShaderProgram smoothing_;
+    GLuint pointSampler_ = 0, linearSampler_ = 0;
     GLuint emptyVao_ = 0;
     GLuint viewTexture_ = 0;  ///< smoothed: what the view is drawn into
     GLuint drawFbo_ = 0, colorRb_ = 0, depthRb_ = 0;

@@ -1,6 +1,9 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -37,8 +40,16 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init(std::string* error) {
     const std::string meshVertex = std::string(shaders::kMeshInputs) + shaders::kMeshVertex;
     const std::string depthVertex = std::string(shaders::kMeshInputs) + shaders::kDepthVertex;
-    if (!mesh_.Build(meshVertex, shaders::kMeshFragment, error) ||
-        !depth_.Build(depthVertex, shaders::kDepthFragment, error) ||
+    constexpr std::array<int, 3> kShadowTaps = {0, 1, 9};
+    for (size_t shadow = 0; shadow < meshPrograms_.size(); ++shadow) {
+        for (size_t texture = 0; texture < meshPrograms_[shadow].size(); ++texture) {
+            const std::string fragment = "#version 300 es\n#define SHADOW_TAPS " +
+                                         std::to_string(kShadowTaps[shadow]) + "\n#define TEXTURE_MODE " +
+                                         std::to_string(texture) + "\n" + shaders::kMeshFragment;
+            if (!meshPrograms_[shadow][texture].Build(meshVertex, fragment, error)) return false;
+        }
+    }
+    if (!depth_.Build(depthVertex, shaders::kDepthFragment, error) ||
         !sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error) || !target_.Init(error)) {
         return false;
     }
@@ -109,6 +120,14 @@ void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::DrawBackdrop(glm::ivec2 window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(environment_.horizon.r, environment_.horizon.g, environment_.horizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void SceneRenderer::DrawShadowMap(const RenderQuality& quality) {
@@ -191,22 +210,25 @@ void SceneRenderer::DrawSky(const RenderView& view) {
 }
 
 void SceneRenderer::UseMeshProgram(const RenderView& view, int shadowMode) {
-    mesh_.Use();
-    Uniform(mesh_, "uViewProjection", view.viewProjection);
-    Uniform(mesh_, "uLightViewProjection", lightViewProjection_);
-    Uniform(mesh_, "uSunDirection", environment_.sunDirection);
-    Uniform(mesh_, "uSunColor", environment_.sunColor);
-    Uniform(mesh_, "uSkyAmbient", environment_.skyAmbient);
-    Uniform(mesh_, "uGroundAmbient", environment_.groundAmbient);
-    Uniform(mesh_, "uEye", view.position);
-    Uniform(mesh_, "uFogColor", environment_.horizon);
-    glUniform1f(mesh_.Uniform("uFogStart"), view.farClip * environment_.fogStartFraction);
-    glUniform1f(mesh_.Uniform("uFogEnd"), view.farClip);
-    glUniform1i(mesh_.Uniform("uShadowMode"), shadowMode);
-    glUniform1f(mesh_.Uniform("uShadowTexel"),
-                shadowSize_ > 0 ? 1.0f / static_cast<float>(shadowSize_) : 0.0f);
-    glUniform1i(mesh_.Uniform("uShadowMap"), 0);
-    glUniform1i(mesh_.Uniform("uTexture"), 1);
+    shadowMode_ = shadowMode;
+    const float fogStart = view.farClip * environment_.fogStartFraction;
+    const float fogScale = 1.0f / std::max(view.farClip - fogStart, 0.001f);
+    for (const ShaderProgram& mesh : meshPrograms_[static_cast<size_t>(shadowMode)]) {
+        mesh.Use();
+        Uniform(mesh, "uViewProjection", view.viewProjection);
+        Uniform(mesh, "uLightViewProjection", lightViewProjection_);
+        Uniform(mesh, "uSunDirection", environment_.sunDirection);
+        Uniform(mesh, "uSunColor", environment_.sunColor);
+        Uniform(mesh, "uSkyAmbient", environment_.skyAmbient);
+        Uniform(mesh, "uGroundAmbient", environment_.groundAmbient);
+        Uniform(mesh, "uEye", view.position);
+        Uniform(mesh, "uFogColor", environment_.horizon);
+        glUniform2f(mesh.Uniform("uFogRamp"), fogScale, -fogStart * fogScale);
+        glUniform1f(mesh.Uniform("uShadowTexel"),
+                    shadowSize_ > 0 ? 1.0f / static_cast<float>(shadowSize_) : 0.0f);
+        glUniform1i(mesh.Uniform("uShadowMap"), 0);
+        glUniform1i(mesh.Uniform("uTexture"), 1);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
 }
@@ -220,8 +242,7 @@ void SceneRenderer::DrawBatchList(const DrawBatches& batches, Pass pass) {
     if (pass != Pass::SeeThrough)
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(GpuInstance)),
                      instances.data(), GL_STREAM_DRAW);
-    const GLint textured = depthOnly ? -1 : mesh_.Uniform("uTextured");
-    const GLint emissive = depthOnly ? -1 : mesh_.Uniform("uEmissive");
+    const ShaderProgram* program = nullptr;
     bool blending = false;
     for (const DrawBatch& b : batches.batches()) {
         if (b.transparent != (pass == Pass::SeeThrough)) continue;
@@ -237,15 +258,21 @@ void SceneRenderer::DrawBatchList(const DrawBatches& batches, Pass pass) {
             const GLuint texture = b.plateTexture ? b.plateTexture
                                    : b.texture    ? textures_.Get(*b.texture)
                                                   : 0;
-            glUniform1i(textured, texture ? (b.plateTexture ? 2 : 1) : 0);
-            glUniform1f(emissive, primitive ? 0.0f : models_.emissive(b.geometry));
+            const size_t mode = texture ? (b.plateTexture ? 2 : 1) : 0;
+            const ShaderProgram& mesh = meshPrograms_[static_cast<size_t>(shadowMode_)][mode];
+            if (&mesh != program) {
+                program = &mesh;
+                mesh.Use();
+            }
+            glUniform1f(mesh.Uniform("uEmissive"), primitive ? 0.0f : models_.emissive(b.geometry));
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, texture);
             if (b.transparent != blending) {
                 blending = b.transparent;
                 if (blending) {
                     glEnable(GL_BLEND);
-                    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                    // The view's alpha keeps the brightness of what lies behind.
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
                     glDepthMask(GL_FALSE);
                 } else {
                     glDisable(GL_BLEND);

@@ -51,6 +51,9 @@ class SceneRenderer {
     bool Init(std::string* error);
     /// Draws the scene (or only the sky without one) and leaves the window's framebuffer bound.
     void Draw(const Scene* scene, glm::ivec2 window, int qualityLevel);
+    /// Fills the window with the colour of the horizon and nothing else, with no program of the 3D
+    /// view: the first picture of a start, shown while those programs are made ready.
+    void DrawBackdrop(glm::ivec2 window);
     /// The cameras of the last frame drawn, in window pixels: what a tap on the view points at.
     const RenderViews& views() const { return views_; }
     /// The debug view: the guides that components draw (routes, waypoints) shown in the scene.
@@ -68,7 +71,11 @@ class SceneRenderer {
 
     TextureCache& textures_;
     Environment environment_;
-    ShaderProgram mesh_, depth_, sky_;
+    /// The lit mesh program by shadow mode (none, one tap, soft) and texture mode (none, a tiled
+    /// texture file, a text surface), each compiled with only what it needs.
+    std::array<std::array<ShaderProgram, 3>, 3> meshPrograms_;
+    int shadowMode_ = 0;  ///< the view being drawn's
+    ShaderProgram depth_, sky_;
     std::array<std::array<MeshBuffers, kMeshShapeCount>, 2> shapes_{};  ///< low detail, full detail
     ModelShelf models_;
     int detail_ = 1;

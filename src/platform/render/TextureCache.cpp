@@ -2,6 +2,7 @@
 
 #include "engine/ModelMeshes.h"
 
+#include "platform/render/MipChain.h"
 #include "platform/render/PngFile.h"
 
 namespace cd {
@@ -16,7 +17,10 @@ GLuint UploadTexture(const RgbaImage& image, GLint wrap) {
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    int level = 0;
+    for (const RgbaImage& smaller : SmallerLevels(image))
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, smaller.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -172,13 +172,16 @@ void GameWindow::Tap(GameHost& game, glm::vec2 pixel) {
     if (ObjectNode* hit = rt.physics->Pick(*scene, origin, direction, view->farClip)) scene->SendTap(hit);
 }
 
-void GameWindow::Render(GameHost& game) {
+void GameWindow::Render(GameHost& game, bool view) {
     FrameDrawStats() = {};
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     const Scene* scene = game.running() ? game.runtime().scene() : nullptr;
     const int quality = game.running() ? game.runtime().qualityLevel : 3;
-    renderer_->Draw(scene, glm::ivec2(w, h), quality);
+    if (view)
+        renderer_->Draw(scene, glm::ivec2(w, h), quality);
+    else
+        renderer_->DrawBackdrop(glm::ivec2(w, h));
     ui_->Draw(game.running() ? game.runtime().scene() : nullptr, CurrentInput().screen, fonts_);
     if (game.ads()) adOverlay_.Draw(*game.ads(), CurrentInput().screen, fonts_);
     if (const SqliteStore* store = game.store())

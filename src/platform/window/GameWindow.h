@@ -39,8 +39,10 @@ class GameWindow {
     void BeginUi();
     /// Clicks, keys and taps, before the game's frame.
     void Interact(GameHost& game);
-    /// The 3D view, then the interface over it; the counts go to FrameDrawStats().
-    void Render(GameHost& game);
+    /// The 3D view, then the interface over it; the counts go to FrameDrawStats(). Without `view`
+    /// the interface lies over the horizon's colour alone: a start's first picture, which then needs
+    /// none of the 3D view's shaders made.
+    void Render(GameHost& game, bool view = true);
     /// The window's pixels as a PNG.
     bool Screenshot(const std::filesystem::path& file, std::string* error);
     void Swap() { SDL_GL_SwapWindow(window_); }

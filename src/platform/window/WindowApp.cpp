@@ -58,9 +58,11 @@ int PlayGame(GameWindow& window, GameHost& game, const WindowOptions& options, s
             break;
         }
         engine.Update(game.runtime());
-        window.Render(game);
         const bool last =
             (options.frames >= 0 && frame + 1 == options.frames) || (pad && frame + 1 == pad->frames());
+        // The first picture goes up as soon as the interface can draw it; the 3D view and its
+        // shaders follow in the next frame. A picture to be kept is always the whole one.
+        window.Render(game, frame > 0 || (last && !options.screenshot.empty()));
         if (last && !options.screenshot.empty()) break;
         window.Swap();
         startup.FrameShown(game.runtime().scene());
