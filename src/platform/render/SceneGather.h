@@ -24,6 +24,9 @@ struct MeshInstance {
     const MaterialData* material;  ///< its texture, if any; may be null
     unsigned plateTexture;         ///< a text surface's texture, else 0
     uint32_t layer;                ///< a MapLayer bit, or 0 for the world
+    /// It or an object above it has a rigid body or has been moved by code: its shadow is drawn
+    /// every frame, while those of the still rest are kept from frame to frame.
+    bool moving = false;
 };
 
 struct CameraInstance {
@@ -52,7 +55,7 @@ class SceneGather {
     const SceneBounds& bounds() const { return bounds_; }
 
   private:
-    void Visit(const ObjectNode* node, const glm::mat4& parent);
+    void Visit(const ObjectNode* node, const glm::mat4& parent, bool parentMoving);
 
     void Add(const MeshInstance& m);
 
