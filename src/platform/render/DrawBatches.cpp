@@ -41,8 +41,10 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
             if (t == textures_.size()) textures_.push_back({m.plateTexture ? nullptr : file, m.plateTexture});
             slot = static_cast<int>(t) + 1;
         }
-        keys_[i] = slot * geometryCount + m.geometry;
-        order_.emplace_back(glm::dot(away, away), static_cast<int>(i));
+        const float distance2 = glm::dot(away, away);
+        const bool far = m.farGeometry >= 0 && distance2 > m.farFrom * m.farFrom;
+        keys_[i] = slot * geometryCount + (far ? m.farGeometry : m.geometry);
+        order_.emplace_back(distance2, static_cast<int>(i));
     }
     std::sort(order_.begin(), order_.end());
     const int perBlend = static_cast<int>(textures_.size() + 1) * geometryCount;

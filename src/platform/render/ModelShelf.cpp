@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ModelMeshes.h"
+#include "platform/render/CoarseMesh.h"
 #include "platform/render/ModelFile.h"
 #include "platform/render/TextureCache.h"
 
@@ -11,6 +12,15 @@ namespace cd {
 namespace {
 
 constexpr size_t kPlateTextures = 24;  ///< distinct plate texts kept at once
+/// Far parts merge their vertices on a grid of this many of the mesh's units (metres for the cars).
+constexpr float kFarCell = 0.1f;
+/// Pixels per radian of a 1080-pixel-high view with a 60 degree field: from `kFarCell` times this
+/// far, a cell is under a pixel there, so the coarse part cannot be told from the whole one.
+constexpr float kPixelsPerRadian = 935.0f;
+/// Parts with fewer triangles than this, or that the grid does not make at least a third smaller,
+/// are drawn whole at any distance.
+constexpr size_t kFewTriangles = 200;
+constexpr float kWorthKeeping = 0.67f;
 
 }  // namespace
 
@@ -70,7 +80,18 @@ void ModelShelf::Load(int id, Slot& slot) {
         const int number = geometryEnd();
         geometry_.push_back(UploadMesh(part.mesh, instanceBuffer_));
         emissive_.push_back(part.emissive);
-        slot.mesh.parts.push_back({number, part.color, part.paint, part.text});
+        int far = -1;
+        if (!part.text && part.mesh.indices.size() >= kFewTriangles * 3) {
+            const MeshData coarse = CoarseMesh(part.mesh, kFarCell);
+            if (static_cast<float>(coarse.indices.size()) <
+                kWorthKeeping * static_cast<float>(part.mesh.indices.size())) {
+                far = geometryEnd();
+                geometry_.push_back(UploadMesh(coarse, instanceBuffer_));
+                emissive_.push_back(part.emissive);
+            }
+        }
+        slot.mesh.parts.push_back(
+            {number, part.color, part.paint, part.text, far, kFarCell * kPixelsPerRadian});
     }
     slot.drawable = true;
 }

@@ -55,14 +55,17 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
             MeshInstance m;
             m.model = glm::scale(world, glm::max(mesh.size, glm::vec3(0.001f)));
             m.centre = glm::vec3(m.model * glm::vec4(model->centre, 1.0f));
-            m.radius = model->radius *
-                       std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
-                                 glm::length(glm::vec3(m.model[2]))});
+            const float scale =
+                std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                          glm::length(glm::vec3(m.model[2]))});
+            m.radius = model->radius * scale;
             for (const ModelPart& part : model->parts) {
                 const bool painted = part.paint && mesh.material;
                 m.color = painted ? color : part.color;
                 m.material = painted ? mesh.material : nullptr;
                 m.geometry = part.geometry;
+                m.farGeometry = part.farGeometry;
+                m.farFrom = part.farFrom * scale;
                 m.plateTexture = part.text && mesh.textSurface ? models_->PlateTexture(mesh.text) : 0;
                 m.layer = mesh.layer;
                 Add(m);

@@ -24,6 +24,8 @@ struct MeshInstance {
     const MaterialData* material;  ///< its texture, if any; may be null
     unsigned plateTexture;         ///< a text surface's texture, else 0
     uint32_t layer;                ///< a MapLayer bit, or 0 for the world
+    int farGeometry = -1;          ///< drawn instead of `geometry` farther than farFrom from the eye
+    float farFrom = 0.0f;
 };
 
 struct CameraInstance {
