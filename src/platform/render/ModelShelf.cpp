@@ -4,6 +4,7 @@
 
 #include "engine/ModelMeshes.h"
 #include "platform/render/CoarseMesh.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/ModelFile.h"
 #include "platform/render/TextureCache.h"
 
@@ -14,9 +15,6 @@ namespace {
 constexpr size_t kPlateTextures = 24;  ///< distinct plate texts kept at once
 /// Far parts merge their vertices on a grid of this many of the mesh's units (metres for the cars).
 constexpr float kFarCell = 0.1f;
-/// Pixels per radian of a 1080-pixel-high view with a 60 degree field: from `kFarCell` times this
-/// far, a cell is under a pixel there, so the coarse part cannot be told from the whole one.
-constexpr float kPixelsPerRadian = 935.0f;
 /// Parts with fewer triangles than this, or that the grid does not make at least a third smaller,
 /// are drawn whole at any distance.
 constexpr size_t kFewTriangles = 200;
@@ -90,8 +88,7 @@ void ModelShelf::Load(int id, Slot& slot) {
                 emissive_.push_back(part.emissive);
             }
         }
-        slot.mesh.parts.push_back(
-            {number, part.color, part.paint, part.text, far, kFarCell * kPixelsPerRadian});
+        slot.mesh.parts.push_back({number, part.color, part.paint, part.text, far, FarFrom(kFarCell)});
     }
     slot.drawable = true;
 }

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/TransformMath.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/ModelShelf.h"
 
 namespace cd {
@@ -22,8 +23,9 @@ glm::vec3 DrawnSize(const MeshPart& mesh) {
 
 }  // namespace
 
-void SceneGather::Collect(const Scene* scene, ModelShelf* models) {
+void SceneGather::Collect(const Scene* scene, ModelShelf* models, bool farShapes) {
     models_ = models;
+    farShapes_ = farShapes;
     meshes_.clear();
     cameras_.clear();
     bounds_ = {};
@@ -47,6 +49,14 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
                                  glm::length(glm::vec3(m.model[2])));
             m.radius = 0.5f * glm::length(axes);
             m.geometry = static_cast<int>(mesh.shape);
+            if (farShapes_ && IsRound(mesh.shape)) {
+                // Cylinders and cones are round across their axis only; their length never strays.
+                const bool acrossOnly = mesh.shape == MeshShape::Cylinder || mesh.shape == MeshShape::Cone;
+                const float round =
+                    0.5f * (acrossOnly ? std::max(axes.x, axes.z) : std::max({axes.x, axes.y, axes.z}));
+                m.farGeometry = kFarShapes + m.geometry;
+                m.farFrom = FarFrom(kLowDetailStray * round);
+            }
             m.material = mesh.material;
             m.plateTexture = 0;
             m.layer = mesh.layer;

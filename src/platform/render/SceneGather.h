@@ -42,8 +42,9 @@ class ModelShelf;
 
 class SceneGather {
   public:
-    /// Without a scene, nothing is drawn; without a shelf, no model meshes are.
-    void Collect(const Scene* scene, ModelShelf* models = nullptr);
+    /// Without a scene, nothing is drawn; without a shelf, no model meshes are. With `farShapes`
+    /// (round shapes drawn at full detail), far round shapes get their low-detail geometry.
+    void Collect(const Scene* scene, ModelShelf* models = nullptr, bool farShapes = false);
     /// Adds meshes that belong to no object (the debug view's guides) to this frame's.
     void Append(const std::vector<MeshInstance>& meshes) {
         meshes_.insert(meshes_.end(), meshes.begin(), meshes.end());
@@ -59,6 +60,7 @@ class SceneGather {
     void Add(const MeshInstance& m);
 
     ModelShelf* models_ = nullptr;
+    bool farShapes_ = false;
     std::vector<MeshInstance> meshes_;
     std::vector<CameraInstance> cameras_;
     SceneBounds bounds_;

@@ -6,6 +6,9 @@
 
 #include "platform/render/CoarseMesh.h"
 #include "platform/render/DrawBatches.h"
+#include "platform/render/LevelOfDetail.h"
+#include "platform/render/SceneGather.h"
+#include "support/EngineFixture.h"
 
 namespace cd {
 namespace {
@@ -90,6 +93,30 @@ TEST(LevelOfDetail, APartIsDrawnCoarseOnlyBeyondItsDistance) {
         ASSERT_EQ(batches.batches().size(), 1u);
         EXPECT_EQ(batches.batches()[0].geometry, c.drawn) << c.distance << " m away";
     }
+}
+
+class FarShapesTest : public test::EngineFixture {};
+
+TEST_F(FarShapesTest, RoundShapesAtFullDetailGetTheirLowDetailOnesFartherForBiggerOnes) {
+    Load(R"({"objects": [
+        {"name": "Crown", "mesh": {"shape": "sphere", "size": [3, 3, 3]}},
+        {"name": "Pole", "mesh": {"shape": "cylinder", "size": [0.2, 6, 0.2]}},
+        {"name": "Wall", "mesh": {"shape": "box", "size": [4, 3, 4]}}
+    ]})");
+    SceneGather gather;
+    gather.Collect(&scene(), nullptr, true);
+    ASSERT_EQ(gather.meshes().size(), 3u);
+    const MeshInstance &crown = gather.meshes()[0], &pole = gather.meshes()[1], &wall = gather.meshes()[2];
+    EXPECT_EQ(crown.farGeometry, kFarShapes + static_cast<int>(MeshShape::Sphere));
+    EXPECT_EQ(pole.farGeometry, kFarShapes + static_cast<int>(MeshShape::Cylinder));
+    EXPECT_EQ(wall.farGeometry, -1) << "a box is the same at both details";
+    EXPECT_NEAR(crown.farFrom, FarFrom(kLowDetailStray * 1.5f), 1e-3f)
+        << "its radius, not its bounding box's";
+    EXPECT_NEAR(pole.farFrom, FarFrom(kLowDetailStray * 0.1f), 1e-3f) << "round across it only, not along";
+
+    gather.Collect(&scene(), nullptr, false);
+    for (const MeshInstance& m : gather.meshes())
+        EXPECT_EQ(m.farGeometry, -1) << "at low detail the near ones are already the low shapes";
 }
 
 }  // namespace
