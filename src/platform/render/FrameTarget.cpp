@@ -1,6 +1,7 @@
 #include "platform/render/FrameTarget.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/render/EdgeSmoothingShaders.h"
 
@@ -14,7 +15,11 @@ FrameTarget::~FrameTarget() {
 }
 
 bool FrameTarget::Init(std::string* error) {
-    if (!smoothing_.Build(shaders::kEdgeSmoothingVertex, shaders::kEdgeSmoothingFragment, error))
+    const std::string version = "#version 300 es\n#define FIND_EDGES ";
+    if (!findEdges_.Build(shaders::kEdgeSmoothingVertex, version + "1\n" + shaders::kEdgeSmoothingFragment,
+                          error) ||
+        !smoothing_.Build(shaders::kEdgeSmoothingVertex, version + "0\n" + shaders::kEdgeSmoothingFragment,
+                          error))
         return false;
     glGenSamplers(1, &pointSampler_);
     glGenSamplers(1, &linearSampler_);
@@ -102,23 +107,34 @@ void FrameTarget::MakeSmoothedTarget() {
 void FrameTarget::Smooth() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_.x, window_.y);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
-    smoothing_.Use();
-    glUniform1i(smoothing_.Uniform("uViewPoint"), 0);
-    glUniform1i(smoothing_.Uniform("uView"), 1);
-    glUniform2f(smoothing_.Uniform("uTexel"), 1.0f / static_cast<float>(size_.x),
-                1.0f / static_cast<float>(size_.y));
-    glUniform2i(smoothing_.Uniform("uLast"), size_.x - 1, size_.y - 1);
     for (GLuint unit = 0; unit < 2; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, viewTexture_);
         glBindSampler(unit, unit == 0 && size_ == window_ ? pointSampler_ : linearSampler_);
     }
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // The first pass writes every pixel's depth, the second is drawn at 0.5: it shades where the
+    // first wrote 0, an edge.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    for (const ShaderProgram* pass : {&findEdges_, &smoothing_}) {
+        pass->Use();
+        glUniform1i(pass->Uniform("uViewPoint"), 0);
+        glUniform1i(pass->Uniform("uView"), 1);
+        glUniform2f(pass->Uniform("uTexel"), 1.0f / static_cast<float>(size_.x),
+                    1.0f / static_cast<float>(size_.y));
+        glUniform2i(pass->Uniform("uLast"), size_.x - 1, size_.y - 1);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_GREATER);
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     for (GLuint unit = 0; unit < 2; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, 0);

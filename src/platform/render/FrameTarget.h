@@ -40,7 +40,7 @@ class FrameTarget {
     int samples_ = -1;
     bool smooth_ = false;
     bool direct_ = true;
-    ShaderProgram smoothing_;
+    ShaderProgram findEdges_, smoothing_;  ///< the two passes of edge smoothing
     GLuint pointSampler_ = 0, linearSampler_ = 0;
     GLuint emptyVao_ = 0;
     GLuint viewTexture_ = 0;  ///< smoothed: what the view is drawn into
