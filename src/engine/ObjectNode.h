@@ -135,6 +135,8 @@ struct ObjectNode : ObjectState {
     bool activeInHierarchy = false;
     bool doomed = false;     ///< destroyed, or to be destroyed at the end of the phase
     bool receiving = false;  ///< activeInHierarchy && !doomed: takes steps and events
+    /// Code has moved it since it was made (Scene::NoteMoved): it counts as moving from then on.
+    bool movedByCode = false;
 };
 
 }  // namespace cd

@@ -76,6 +76,15 @@ class Scene {
     /// Grows whenever an object comes into or leaves play (activated, deactivated, made or destroyed),
     /// so that a watcher can tell in one comparison whether anything changed since it last looked.
     uint64_t activityVersion() const { return activityVersion_; }
+    /// Code moved an object. The first move of each object grows motionVersion(), so that what caches
+    /// the still part of the scene (the shadows of the city) learns in one comparison that an object
+    /// it took for still has moved.
+    void NoteMoved(ObjectNode* node) {
+        if (node->movedByCode) return;
+        node->movedByCode = true;
+        ++motionVersion_;
+    }
+    uint64_t motionVersion() const { return motionVersion_; }
     void SetEnabled(Component& component, bool enabled);
     void RunStartPhase();
     void RunUpdatePhase();
@@ -139,6 +148,7 @@ class Scene {
     /// so that showing or hiding a screen in play allocates nothing once they have grown.
     std::vector<std::vector<ObjectNode*>> activationScratch_;
     uint64_t activityVersion_ = 0;
+    uint64_t motionVersion_ = 0;
 };
 
 }  // namespace cd

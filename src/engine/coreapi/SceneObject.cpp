@@ -15,6 +15,7 @@ using coreapi::rt;
 namespace {
 
 void NotifyMoved(ObjectNode* node) {
+    if (node->scene) node->scene->NoteMoved(node);
     if (Runtime::HasCurrent() && rt().physics) rt().physics->ObjectMoved(*node);
 }
 

@@ -15,7 +15,7 @@ const std::string* TextureOf(const MeshInstance& m) {
 }  // namespace
 
 void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
-                        float smallReach, int geometryCount, uint32_t layers) {
+                        float smallReach, int geometryCount, uint32_t layers, Movement movement) {
     constexpr float kSmall = 2.5f;
     const float reach2 = smallReach * smallReach;
     textures_.clear();
@@ -25,7 +25,8 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
     for (size_t i = 0; i < meshes.size(); ++i) {
         const MeshInstance& m = meshes[i];
         const glm::vec3 away = m.centre - eye;
-        if ((m.layer & ~layers) != 0 || (m.radius < kSmall && glm::dot(away, away) > reach2) ||
+        const bool wanted = movement == Movement::Any || m.moving == (movement == Movement::Moving);
+        if (!wanted || (m.layer & ~layers) != 0 || (m.radius < kSmall && glm::dot(away, away) > reach2) ||
             !frustum.Intersects(m.centre, m.radius)) {
             keys_[i] = -1;
             continue;

@@ -32,6 +32,9 @@ struct DrawBatch {
     int first, count;  ///< into the instances
 };
 
+/// Which meshes a build takes by their `moving` flag: the shadow map keeps the still ones' depth.
+enum class Movement { Any, Still, Moving };
+
 class DrawBatches {
   public:
     /// Props smaller than 2.5 m farther than `smallReach` from `eye` are left out: past that they
@@ -39,7 +42,8 @@ class DrawBatches {
     /// with its coarse geometry, its instances grouped with that one's. `geometryCount`: one more than the
     /// highest geometry number of the meshes. Meshes on a map layer come in only when `layers` holds it.
     void Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
-               float smallReach, int geometryCount = kMeshShapeCount, uint32_t layers = 0);
+               float smallReach, int geometryCount = kMeshShapeCount, uint32_t layers = 0,
+               Movement movement = Movement::Any);
     const std::vector<GpuInstance>& instances() const { return instances_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
 

@@ -31,12 +31,13 @@ void SceneGather::Collect(const Scene* scene, ModelShelf* models, bool farShapes
     bounds_ = {};
     if (!scene) return;
     for (const ObjectNode* root : scene->roots())
-        Visit(root, glm::mat4(1.0f));
+        Visit(root, glm::mat4(1.0f), false);
 }
 
-void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
+void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent, bool parentMoving) {
     if (!node->activeInHierarchy || node->doomed) return;
     const glm::mat4 world = parent * LocalMatrix(node->local);
+    const bool moving = parentMoving || node->body || node->movedByCode;
     if (node->mesh) {
         const MeshPart& mesh = *node->mesh;
         const glm::vec4 color = mesh.material ? mesh.material->color : kUnsetColor;
@@ -60,6 +61,7 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
             m.material = mesh.material;
             m.plateTexture = 0;
             m.layer = mesh.layer;
+            m.moving = moving;
             Add(m);
         } else if (const ModelMesh* model = models_ ? models_->Find(mesh.model) : nullptr) {
             MeshInstance m;
@@ -78,6 +80,7 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
                 m.farFrom = part.farFrom * scale;
                 m.plateTexture = part.text && mesh.textSurface ? models_->PlateTexture(mesh.text) : 0;
                 m.layer = mesh.layer;
+                m.moving = moving;
                 Add(m);
             }
         }
@@ -89,7 +92,7 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent) {
         cameras_.push_back({node, rigid});
     }
     for (const ObjectNode* child : node->children)
-        Visit(child, world);
+        Visit(child, world, moving);
 }
 
 void SceneGather::Add(const MeshInstance& m) {

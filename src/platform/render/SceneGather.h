@@ -26,6 +26,9 @@ struct MeshInstance {
     uint32_t layer;                ///< a MapLayer bit, or 0 for the world
     int farGeometry = -1;          ///< drawn instead of `geometry` farther than farFrom from the eye
     float farFrom = 0.0f;
+    /// It or an object above it has a rigid body or has been moved by code: its shadow is drawn
+    /// every frame, while those of the still rest are kept from frame to frame.
+    bool moving = false;
 };
 
 struct CameraInstance {
@@ -55,7 +58,7 @@ class SceneGather {
     const SceneBounds& bounds() const { return bounds_; }
 
   private:
-    void Visit(const ObjectNode* node, const glm::mat4& parent);
+    void Visit(const ObjectNode* node, const glm::mat4& parent, bool parentMoving);
 
     void Add(const MeshInstance& m);
 

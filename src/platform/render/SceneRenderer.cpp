@@ -25,7 +25,9 @@ void Uniform(const ShaderProgram& p, const char* name, const glm::mat4& m) {
 
 SceneRenderer::SceneRenderer(TextureCache& textures, std::filesystem::path modelFolder,
                              std::function<void(std::string_view)> report)
-    : textures_(textures), models_(std::move(modelFolder), kFirstModelGeometry, std::move(report)) {}
+    : textures_(textures),
+      models_(std::move(modelFolder), kFirstModelGeometry, std::move(report)),
+      shadows_([this](const DrawBatches& casters) { DrawBatchList(casters, Pass::Depth); }) {}
 
 SceneRenderer::~SceneRenderer() {
     for (auto& detail : shapes_) {
@@ -34,13 +36,10 @@ SceneRenderer::~SceneRenderer() {
     }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
-    glDeleteFramebuffers(1, &shadowFbo_);
-    glDeleteTextures(1, &shadowTexture_);
 }
 
 bool SceneRenderer::Init(std::string* error) {
     const std::string meshVertex = std::string(shaders::kMeshInputs) + shaders::kMeshVertex;
-    const std::string depthVertex = std::string(shaders::kMeshInputs) + shaders::kDepthVertex;
     constexpr std::array<int, 3> kShadowTaps = {0, 1, 9};
     for (size_t shadow = 0; shadow < meshPrograms_.size(); ++shadow) {
         for (size_t texture = 0; texture < meshPrograms_[shadow].size(); ++texture) {
@@ -50,8 +49,8 @@ bool SceneRenderer::Init(std::string* error) {
             if (!meshPrograms_[shadow][texture].Build(meshVertex, fragment, error)) return false;
         }
     }
-    if (!depth_.Build(depthVertex, shaders::kDepthFragment, error) ||
-        !sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error) || !target_.Init(error)) {
+    if (!shadows_.Init(error) || !sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !target_.Init(error)) {
         return false;
     }
     glGenBuffers(1, &instanceBuffer_);
@@ -65,28 +64,6 @@ bool SceneRenderer::Init(std::string* error) {
     glGenVertexArrays(1, &skyVao_);
     glBindVertexArray(0);
     return true;
-}
-
-void SceneRenderer::EnsureShadowMap(int size) {
-    if (size == shadowSize_) return;
-    glDeleteFramebuffers(1, &shadowFbo_);
-    glDeleteTextures(1, &shadowTexture_);
-    shadowSize_ = size;
-    glGenTextures(1, &shadowTexture_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
 }
 
 void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel) {
@@ -109,7 +86,10 @@ void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     const bool shadows = quality.shadowMapSize > 0 && !gather_.meshes().empty();
-    if (shadows) DrawShadowMap(quality);
+    if (shadows) {
+        shadows_.Render(scene, gather_, views_.main, quality, smallReach_, environment_.sunDirection,
+                        models_.geometryEnd());
+    }
     target_.Begin(window, quality.renderScale, quality.msaaSamples, quality.smoothEdges);
     const float scale = static_cast<float>(target_.size().x) / static_cast<float>(window.x);
     DrawView(views_.main, scale, shadows ? (quality.softShadows ? 2 : 1) : 0);
@@ -129,43 +109,6 @@ void SceneRenderer::DrawBackdrop(glm::ivec2 window) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(environment_.horizon.r, environment_.horizon.g, environment_.horizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void SceneRenderer::DrawShadowMap(const RenderQuality& quality) {
-    EnsureShadowMap(quality.shadowMapSize);
-    const RenderView& view = views_.main;
-    const float reach = std::min(quality.shadowDistance, view.farClip);
-    const float radius = reach * 0.6f;
-    glm::vec3 centre =
-        view.position +
-        glm::normalize(glm::vec3(view.forward.x, 0.0f, view.forward.z) + 1e-4f) * (reach * 0.4f);
-    const glm::vec3 sun = environment_.sunDirection;
-    glm::mat4 lightView = glm::lookAtLH(centre + sun * radius * 3.0f, centre, glm::vec3(0, 1, 0));
-    // Moving the box only in whole texels keeps shadow edges from crawling as the car drives.
-    const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
-    glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
-    lightView =
-        glm::translate(glm::mat4(1.0f), glm::vec3(std::round(origin.x / texel) * texel - origin.x,
-                                                  std::round(origin.y / texel) * texel - origin.y, 0.0f)) *
-        lightView;
-    const glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, radius * 6.0f);
-    lightViewProjection_ = projection * lightView;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, shadowSize_, shadowSize_);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // The map holds the faces turned away from the sun: a lit face then never shadows itself in
-    // stripes (acne), and the small slope-scaled offset keeps shadows attached to their casters.
-    glCullFace(GL_FRONT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    depth_.Use();
-    Uniform(depth_, "uViewProjection", lightViewProjection_);
-    batches_.Build(gather_.meshes(), Frustum(lightViewProjection_), view.position,
-                   std::min(smallReach_, reach), models_.geometryEnd());
-    DrawBatchList(batches_, Pass::Depth);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glCullFace(GL_BACK);
 }
 
 void SceneRenderer::DrawView(const RenderView& view, float scale, int shadowMode) {
@@ -217,7 +160,7 @@ void SceneRenderer::UseMeshProgram(const RenderView& view, int shadowMode) {
     for (const ShaderProgram& mesh : meshPrograms_[static_cast<size_t>(shadowMode)]) {
         mesh.Use();
         Uniform(mesh, "uViewProjection", view.viewProjection);
-        Uniform(mesh, "uLightViewProjection", lightViewProjection_);
+        Uniform(mesh, "uLightViewProjection", shadows_.lightViewProjection());
         Uniform(mesh, "uSunDirection", environment_.sunDirection);
         Uniform(mesh, "uSunColor", environment_.sunColor);
         Uniform(mesh, "uSkyAmbient", environment_.skyAmbient);
@@ -226,12 +169,12 @@ void SceneRenderer::UseMeshProgram(const RenderView& view, int shadowMode) {
         Uniform(mesh, "uFogColor", environment_.horizon);
         glUniform2f(mesh.Uniform("uFogRamp"), fogScale, -fogStart * fogScale);
         glUniform1f(mesh.Uniform("uShadowTexel"),
-                    shadowSize_ > 0 ? 1.0f / static_cast<float>(shadowSize_) : 0.0f);
+                    shadows_.size() > 0 ? 1.0f / static_cast<float>(shadows_.size()) : 0.0f);
         glUniform1i(mesh.Uniform("uShadowMap"), 0);
         glUniform1i(mesh.Uniform("uTexture"), 1);
     }
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
+    glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadows_.texture() : 0);
 }
 
 void SceneRenderer::DrawBatchList(const DrawBatches& batches, Pass pass) {

@@ -24,6 +24,7 @@
 #include "platform/render/RenderViews.h"
 #include "platform/render/SceneGather.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/ShadowMap.h"
 #include "platform/render/TextureCache.h"
 
 namespace cd {
@@ -56,18 +57,17 @@ class SceneRenderer {
     void DrawBackdrop(glm::ivec2 window);
     /// The cameras of the last frame drawn, in window pixels: what a tap on the view points at.
     const RenderViews& views() const { return views_; }
+    const ShadowMap& shadowMap() const { return shadows_; }
     /// The debug view: the guides that components draw (routes, waypoints) shown in the scene.
     void ShowGuides(bool show) { showGuides_ = show; }
     bool guidesShown() const { return showGuides_; }
 
   private:
-    void DrawShadowMap(const RenderQuality& quality);
     void DrawView(const RenderView& view, float scale, int shadowMode);  ///< 0 none, 1 one tap, 2 soft
     void UseMeshProgram(const RenderView& view, int shadowMode);
     void DrawSky(const RenderView& view);
     enum class Pass { Depth, Opaque, SeeThrough };
     void DrawBatchList(const DrawBatches& batches, Pass pass);
-    void EnsureShadowMap(int size);
 
     TextureCache& textures_;
     Environment environment_;
@@ -75,15 +75,13 @@ class SceneRenderer {
     /// texture file, a text surface), each compiled with only what it needs.
     std::array<std::array<ShaderProgram, 3>, 3> meshPrograms_;
     int shadowMode_ = 0;  ///< the view being drawn's
-    ShaderProgram depth_, sky_;
+    ShaderProgram sky_;
     std::array<std::array<MeshBuffers, kMeshShapeCount>, 2> shapes_{};  ///< low detail, full detail
     ModelShelf models_;
     int detail_ = 1;
     float smallReach_ = 0.0f;
     GLuint instanceBuffer_ = 0, skyVao_ = 0;
-    GLuint shadowFbo_ = 0, shadowTexture_ = 0;
-    int shadowSize_ = 0;
-    glm::mat4 lightViewProjection_{1.0f};
+    ShadowMap shadows_;
     FrameTarget target_;
     glm::ivec2 window_{0};
     SceneGather gather_;

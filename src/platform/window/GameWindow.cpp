@@ -23,6 +23,7 @@ namespace cd {
 
 GameWindow::~GameWindow() {
     ui_.reset();
+    interface_.reset();
     renderer_.reset();
     textures_.reset();
     if (imgui_) {
@@ -92,6 +93,11 @@ bool GameWindow::Open(glm::ivec2 size, const Runtime::Paths& paths, std::string*
         return false;
     }
     ui_ = std::make_unique<UiScreen>(*textures_);
+    interface_ = std::make_unique<InterfaceLayer>();
+    if (!interface_->Init(error)) {
+        *error = "citydrive: the interface did not start: " + *error;
+        return false;
+    }
     input_ = std::make_unique<SdlInput>();
     SDL_StopTextInput();
     return true;
@@ -136,6 +142,7 @@ void GameWindow::BeginUi() {
         style.ScaleAllSizes(fonts_.scale());
         ImGui_ImplOpenGL3_DestroyFontsTexture();
         ImGui_ImplOpenGL3_CreateFontsTexture();
+        interface_->Invalidate();
     } else if (!error.empty()) {
         SDL_Log("%s", error.c_str());
     }
@@ -190,10 +197,7 @@ void GameWindow::Render(GameHost& game, bool view) {
         DrawScreenNote(note_.c_str(), NoteEdge::Bottom, IM_COL32(20, 24, 34, 225), CurrentInput().screen,
                        fonts_);
     ImGui::Render();
-    ImDrawData* draw = ImGui::GetDrawData();
-    for (int i = 0; i < draw->CmdListsCount; ++i)
-        FrameDrawStats().drawCalls += draw->CmdLists[i]->CmdBuffer.Size;
-    ImGui_ImplOpenGL3_RenderDrawData(draw);
+    interface_->Draw(*ImGui::GetDrawData());
     if (screenshotWanted_) TakePlayersScreenshot(game);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/app/GameHost.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/InterfaceLayer.h"
 #include "platform/ui/UiFonts.h"
 #include "platform/ui/UiScreen.h"
 #include "platform/window/SdlInput.h"
@@ -70,6 +71,7 @@ class GameWindow {
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<UiScreen> ui_;
+    std::unique_ptr<InterfaceLayer> interface_;
     std::unique_ptr<SdlInput> input_;
     UiFonts fonts_;
     AdOverlay adOverlay_;
