@@ -12,6 +12,11 @@ const std::string* TextureOf(const MeshInstance& m) {
     return m.material && !m.material->texture.empty() ? &m.material->texture : nullptr;
 }
 
+/// The coarse geometry beyond the distance it was made for, else the whole one.
+int DrawnGeometry(const MeshInstance& m, float distance2) {
+    return m.farGeometry >= 0 && distance2 > m.farFrom * m.farFrom ? m.farGeometry : m.geometry;
+}
+
 }  // namespace
 
 void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
@@ -43,8 +48,7 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
             slot = static_cast<int>(t) + 1;
         }
         const float distance2 = glm::dot(away, away);
-        const bool far = m.farGeometry >= 0 && distance2 > m.farFrom * m.farFrom;
-        keys_[i] = slot * geometryCount + (far ? m.farGeometry : m.geometry);
+        keys_[i] = slot * geometryCount + DrawnGeometry(m, distance2);
         order_.emplace_back(distance2, static_cast<int>(i));
     }
     std::sort(order_.begin(), order_.end());
