@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AllocationCounter.h"
+#include "AllocationReport.h"
 #include "BenchDir.h"
 #include "core/SceneObject.h"
 #include "engine/Runtime.h"
@@ -47,23 +49,39 @@ CityLife CountCityLife() {
     return life;
 }
 
-std::string Props(const std::string& name, const std::string& collider, int count, float spacing,
-                  float offset, const std::string& body = "") {
-    std::string out;
+/// The cars stand and drive in a yard in the middle that the props leave clear, so that what the
+/// driven car runs into is the same whatever the number of props.
+constexpr float kYard = 100;
+/// Every this many frames the cars and the city's clock start again, so that a run of any length
+/// measures the same frames.
+constexpr int kCycleFrames = 600;
+
+/// Up to `count` props on a grid (those that would stand in the yard are left out); returns how many.
+int Props(std::string* out, const std::string& name, const std::string& collider, int count, float spacing,
+          float offset, const std::string& body = "") {
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    int placed = 0;
     for (int i = 0; i < count; ++i) {
         const float x = -400 + offset + spacing * static_cast<float>(i % side);
         const int row = i / side;
         const float z = -400 + offset + spacing * static_cast<float>(row);
-        out += R"(,{"name": ")" + name + std::to_string(i) + R"(", "position": [)" + std::to_string(x) +
-               ", 0.5, " + std::to_string(z) + R"(], "collider": )" + collider +
-               (body.empty() ? "" : R"(, "body": )" + body) + "}";
+        if (std::fabs(x) < kYard && std::fabs(z) < kYard) continue;
+        *out += R"(,{"name": ")" + name + std::to_string(i) + R"(", "position": [)" + std::to_string(x) +
+                ", 0.5, " + std::to_string(z) + R"(], "collider": )" + collider +
+                (body.empty() ? "" : R"(, "body": )" + body) + "}";
+        ++placed;
     }
-    return out;
+    return placed;
 }
 
-/// Writes the city into `dir`; returns how many still colliders (props and trigger zones) it holds.
-int WriteCity(const std::filesystem::path& dir, const CityLife& life, int colliderFactor) {
+/// What the written city holds besides its moving life.
+struct CityProps {
+    int street = 0;  ///< street props, kinematic until tapped
+    int still = 0;   ///< still colliders: props and trigger zones
+};
+
+/// Writes the city into `dir`.
+CityProps WriteCity(const std::filesystem::path& dir, const CityLife& life, int colliderFactor) {
     std::filesystem::create_directories(dir / "scenes" / "prefabs");
     const std::filesystem::path source = std::filesystem::path(CITYDRIVE_SOURCE_DIR) / "scenes" / "prefabs";
     std::string objects =
@@ -86,14 +104,14 @@ int WriteCity(const std::filesystem::path& dir, const CityLife& life, int collid
                    R"(", "body": {"mass": 70, "kinematic": true},
                        "collider": {"shape": "capsule", "radius": 0.28, "height": 1.75, "center": [0, 0.875, 0]}})";
     }
-    objects += Props("Esya", R"({"shape": "cylinder", "radius": 0.3, "height": 0.95})", life.props, 70, 41,
-                     R"({"mass": 20, "kinematic": true})");
+    CityProps props;
+    props.street = Props(&objects, "Esya", R"({"shape": "cylinder", "radius": 0.3, "height": 0.95})",
+                         life.props, 70, 41, R"({"mass": 20, "kinematic": true})");
     // More of each kind stand closer together, on the same ground.
     const float closer = 1.0f / std::sqrt(static_cast<float>(colliderFactor));
-    int stillColliders = 0;
     auto still = [&](const char* name, const char* collider, int count, float spacing, float offset) {
-        stillColliders += count * colliderFactor;
-        objects += Props(name, collider, count * colliderFactor, spacing * closer, offset * closer);
+        props.still +=
+            Props(&objects, name, collider, count * colliderFactor, spacing * closer, offset * closer);
     };
     still("Agac", R"({"shape": "cylinder", "radius": 0.3, "height": 4})", 300, 40, 5);
     still("Masa", R"({"shape": "box", "size": [1.5, 0.8, 0.8]})", 100, 80, 11);
@@ -107,14 +125,14 @@ int WriteCity(const std::filesystem::path& dir, const CityLife& life, int collid
     std::ofstream(dir / "scenes" / "Sehir.json")
         << "{" << materials << R"(, "objects": [)" << objects << "]}";
     std::ofstream(dir / "scenes" / "scenes.json") << R"({"scenes": ["Sehir"]})";
-    return stillColliders;
+    return props;
 }
 
 void BM_PhysicsStepBusiestCity(benchmark::State& state) {
     const CityLife life = CountCityLife();
     const BenchDir benchDir;
     const std::filesystem::path& dir = benchDir.path();
-    const int stillColliders = WriteCity(dir, life, static_cast<int>(state.range(0)));
+    const CityProps props = WriteCity(dir, life, static_cast<int>(state.range(0)));
     Runtime runtime;
     runtime.Install();
     DrivingPlatform driving;
@@ -131,9 +149,25 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
         traffic.emplace_back(scene.FindPath("Trafik" + std::to_string(i)));
     for (int i = 0; i < life.walkers; ++i)
         walkers.emplace_back(scene.FindPath("Yaya" + std::to_string(i)));
+    struct StartPose {
+        SceneObject car;
+        Vec3 position;
+        Quat rotation;
+    };
+    std::vector<StartPose> cars;
+    for (ObjectNode* root : scene.roots()) {
+        const SceneObject car(root);
+        if (car.HasTag("Araba")) cars.push_back({car, car.position(), car.rotation()});
+    }
     driving.vehicles.SetDriverInput(0.6f, 0.3f, 0, 0);
+    int frame = 0;
     double t = 0;
-    auto moveTraffic = [&] {
+    auto step = [&] {
+        if (++frame % kCycleFrames == 0) {
+            t = 0;
+            for (const StartPose& start : cars)
+                start.car.SetPositionAndRotation(start.position, start.rotation);
+        }
         // Traffic drives round a ring road and people walk rings round the blocks, six to a block, as
         // waypoint followers move them: by code, every frame, position and rotation.
         t += 1.0 / 60.0;
@@ -149,20 +183,21 @@ void BM_PhysicsStepBusiestCity(benchmark::State& state) {
             walkers[i].SetPositionAndRotation(centre + Vec3(39 * std::cos(a), 0, 39 * std::sin(a)),
                                               LookRotation(Vec3(-std::sin(a), 0, std::cos(a))));
         }
+        driving.physics.Step(scene, 1.0f / 60.0f);
     };
-    for (int i = 0; i < 120; ++i) {
-        moveTraffic();
-        driving.physics.Step(scene, 1.0f / 60.0f);
-    }
-    for (auto _ : state) {
-        moveTraffic();
-        driving.physics.Step(scene, 1.0f / 60.0f);
-    }
+    // One whole cycle first: every pair the cycle makes has been met once, and the lists have grown.
+    for (int i = 0; i < kCycleFrames; ++i)
+        step();
+    const uint64_t before = AllocationCount();
+    for (auto _ : state)
+        step();
+    ReportAllocations(state, AllocationCount() - before, static_cast<double>(state.iterations()),
+                      "a physics frame allocated");
     state.counters["traffic"] = life.traffic;
     state.counters["walkers"] = life.walkers;
-    state.counters["props"] = life.props;
+    state.counters["props"] = props.street;
     state.counters["sub_steps"] = static_cast<double>(driving.physics.world()->subSteps());
-    state.counters["still_colliders"] = stillColliders;
+    state.counters["still_colliders"] = props.still;
     runtime.UnloadScene();
     runtime.Uninstall();
 }

@@ -111,6 +111,9 @@ struct PhysicsWorld::Record {
     std::unique_ptr<btCollisionObject> object;
     std::vector<uint32_t> colliders;      ///< bodies: one per compound child; others: their one collider
     std::vector<btTransform> childPoses;  ///< bodies: the compound's child poses, for sweeps
+    /// Bodies: where Bullet's body stands in the object's frame (not the identity only for a body
+    /// made of one collider away from its object's origin; see MakeBody).
+    btTransform bodyInObject = btTransform::getIdentity();
     bool trigger = false;
     BodyAction* action = nullptr;
     bool inWorld = false;
@@ -125,7 +128,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       // In the order the members are declared: each part is made from those before it.
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<PairDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<StillWorldDynamics>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -256,20 +259,31 @@ void PhysicsWorld::MakeBody(Record& r) {
         if (problem)
             Log("physics: object \"" + Scene::PathOf(n) + "\" " + problem + "; it takes no part in physics");
     }
-    // A lone collider at the body's origin is used as it is: Bullet runs continuous collision (which
-    // keeps small fast bodies from passing through walls) only for convex shapes, never for compounds.
+    // A lone convex collider is used as it is: Bullet runs continuous collision (which keeps small
+    // fast bodies from passing through walls) only for convex shapes, never for compounds, and a pair
+    // with a compound costs more to test and allocates when it forms. A collider at the body's
+    // origin always; one away from it only on a body that code moves (walkers, traffic), whose Bullet
+    // body then stands where the collider does: a body that Bullet moves keeps its object's origin
+    // as its centre of mass, and a car's wheels are placed in that frame.
     btCollisionShape* shape = compound.get();
-    const bool lone = compound->getNumChildShapes() == 1 && compound->getChildShape(0)->isConvex() &&
-                      r.childPoses[0].getOrigin().length2() < 1e-10f &&
-                      r.childPoses[0].getRotation().getAngle() < 1e-5f;
-    if (lone) shape = compound->getChildShape(0);
+    const bool convex = compound->getNumChildShapes() == 1 && compound->getChildShape(0)->isConvex();
+    const bool atOrigin = convex && r.childPoses[0].getOrigin().length2() < 1e-10f &&
+                          r.childPoses[0].getRotation().getAngle() < 1e-5f;
+    if (atOrigin || (convex && r.node->body->kinematic)) {
+        shape = compound->getChildShape(0);
+        r.bodyInObject = r.childPoses[0];
+        r.childPoses[0].setIdentity();
+        const btTransform fromFrame = r.bodyInObject.inverse();
+        for (Record* rider : r.riders)
+            rider->offset = fromFrame * rider->offset;
+    }
     shapes_.Keep(std::move(compound));
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape);
     info.m_friction = 0.8f;
     info.m_restitution = 0.1f;
     auto body = std::make_unique<btRigidBody>(info);
     body->setUserPointer(&r);
-    body->setWorldTransform(bodyPose);
+    body->setWorldTransform(bodyPose * r.bodyInObject);
     r.object = std::move(body);
     ApplyBodyKind(r);
     // A follower never meets the body it rides on, nor another follower of it.
@@ -318,7 +332,7 @@ void PhysicsWorld::ApplyBodyKind(Record& r) {
 void PhysicsWorld::PlaceAtObject(Record& r) {
     switch (r.kind) {
         case Record::Body:
-            ComeToRest(*r.body(), ObjectPose(*r.node));
+            ComeToRest(*r.body(), ObjectPose(*r.node) * r.bodyInObject);
             if (r.node->body->kinematic) r.body()->activate(true);
             break;
         case Record::Follower:
@@ -331,6 +345,7 @@ void PhysicsWorld::PlaceAtObject(Record& r) {
         }
     }
     if (r.inWorld) world_->updateSingleAabb(r.object.get());
+    dispatcher_->Moved(*r.object);
 }
 
 void PhysicsWorld::AddToWorld(Record& r) {
@@ -383,6 +398,7 @@ void PhysicsWorld::Step(float seconds) {
         pending_ -= kFixedStep;
         ++steps;
         ++subSteps_;
+        dispatcher_->BeginSubStep(static_cast<int>(subSteps_));
         RememberPoses();
         world_->stepSimulation(static_cast<btScalar>(kFixedStep), 0);
         WriteBack();
@@ -404,7 +420,7 @@ void PhysicsWorld::RememberPoses() {
 void PhysicsWorld::WriteBack() {
     for (Record* r : moving_) {
         if (!r->inWorld || r->kind != Record::Body || r->node->body->kinematic) continue;
-        const btTransform& t = r->object->getWorldTransform();
+        const btTransform t = r->object->getWorldTransform() * r->bodyInObject.inverse();
         SetWorldPosition(r->node, ToGlm(t.getOrigin()));
         SetWorldRotation(r->node, ToGlm(t.getRotation()));
     }
@@ -415,6 +431,7 @@ void PhysicsWorld::FollowOwners() {
         if (!r->inWorld || r->kind != Record::Follower) continue;
         r->object->setWorldTransform(r->owner->object->getWorldTransform() * r->offset);
         world_->updateSingleAabb(r->object.get());
+        dispatcher_->Moved(*r->object);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "engine/ObjectNode.h"
 #include "platform/physics/ColliderShapes.h"
 #include "platform/physics/ContactPairs.h"
+#include "platform/physics/PairDispatcher.h"
 #include "platform/physics/StillWorldDynamics.h"
 
 namespace cd {
@@ -94,7 +95,7 @@ class PhysicsWorld {
 
     Scene& scene_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<PairDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<StillWorldDynamics> world_;

@@ -42,8 +42,18 @@ void StillWorldDynamics::Forget(btCollisionObject* object) {
 }
 
 void StillWorldDynamics::updateAabbs() {
+    btBroadphaseInterface* broadphase = getBroadphase();
     for (btCollisionObject* object : movers_) {
-        if (object->isActive()) updateSingleAabb(object);
+        if (!object->isActive()) continue;
+        if (!object->isKinematicObject()) {
+            updateSingleAabb(object);
+            continue;
+        }
+        // Code sets a kinematic object's bounds when it moves the object; telling the broadphase of
+        // them again, unchanged, only keeps it filed among the moving ones, where the next move is a
+        // cheap update rather than a move out of the tree of still objects.
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        broadphase->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, getDispatcher());
     }
 }
 
@@ -51,7 +61,10 @@ void StillWorldDynamics::saveKinematicState(btScalar timeStep) {
     for (btCollisionObject* object : movers_) {
         btRigidBody* body = btRigidBody::upcast(object);
         if (!body || !body->isKinematicObject() || !body->isActive()) continue;
-        body->saveKinematicState(timeStep);
+        // Code places a kinematic body at rest wherever it moves it; one that stands where it stood
+        // at the last sub-step has no velocity to work out.
+        if (!(body->getWorldTransform() == body->getInterpolationWorldTransform()))
+            body->saveKinematicState(timeStep);
         body->updateDeactivation(timeStep);
         if (body->wantsSleeping()) body->setActivationState(ISLAND_SLEEPING);
     }

@@ -3,8 +3,9 @@
 // moving bodies; the stock world walks every collision object several times a sub-step (kinematic
 // state, bounds, simulation islands with a sort of all of them). Here:
 //  - the world keeps a list of what can move (dynamic and kinematic bodies, kinematic collision
-//    objects), and refreshes bounds and kinematic state for those only: still colliders get new
-//    bounds only when code moves them (PhysicsWorld does that at once);
+//    objects), and refreshes bounds and kinematic state for those only: still colliders and kinematic
+//    objects get new bounds only when code moves them (PhysicsWorld does that at once), and a
+//    kinematic body's velocity is worked out only in a sub-step after code moved it;
 //  - a kinematic body that code has not moved for a while (parked traffic, a prop nobody tapped)
 //    sleeps, as Bullet puts a dynamic body to sleep, until code moves it again (activate());
 //  - there are no simulation islands: dynamic bodies never sleep in this game, so islands would

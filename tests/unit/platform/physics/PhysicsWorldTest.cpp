@@ -123,6 +123,36 @@ TEST_F(PhysicsWorldTest, CodeMovingABodyTeleportsItAtRest) {
     EXPECT_NEAR(SceneObject(Find("Crate")).position().y, 10.0f, 0.01f) << "it starts falling from rest";
 }
 
+TEST_F(PhysicsWorldTest, AWalkerMovedByCodeThroughAZoneEntersOnceAndLeavesOnce) {
+    // The zone hangs above the ground: only the upper part of the walker's capsule, which stands on
+    // the walker's feet (its collider's centre is half its height up), reaches into it. Frames of
+    // 1/30 s run several sub-steps for each move of the walker; it stops in the zone for three seconds,
+    // long enough for a body that code leaves alone to sleep.
+    Load(std::string(R"({"objects": [
+        {"name": "Zone", "tag": "Bolge", "position": [0, 2.2, 10], "collider": {"shape": "box", "size": [4, 1, 4], "trigger": true},
+         "components": [)") +
+         Probe("zone") + R"(]},
+        {"name": "Walker", "tag": "Yaya", "body": {"mass": 70, "kinematic": true},
+         "collider": {"shape": "capsule", "radius": 0.3, "height": 1.75, "center": [0, 0.875, 0]}}]})");
+    const SceneObject walker(Find("Walker"));
+    auto walkTo = [&](float from, float to) {
+        for (float z = from; z <= to; z += 0.25f) {
+            walker.SetPosition(Vec3(0, 0, z));
+            Frames(1, 1.0f / 30.0f);
+        }
+    };
+    walkTo(0, 10);
+    EXPECT_EQ(Count("zone.TriggerEnter Yaya"), 1);
+    Frames(90, 1.0f / 30.0f);
+    EXPECT_EQ(Count("zone.TriggerExit Yaya"), 0) << "standing still in the zone";
+    walkTo(10, 20);
+    EXPECT_EQ(Count("zone.TriggerEnter Yaya"), 1);
+    EXPECT_EQ(Count("zone.TriggerExit Yaya"), 1);
+    walker.SetPosition(Vec3(0, -0.5f, 10));
+    Frames(2);
+    EXPECT_EQ(Count("zone.TriggerEnter Yaya"), 1) << "a walker half a metre lower stays below the zone";
+}
+
 TEST_F(PhysicsWorldTest, PickFindsTheNearestSolidColliderAndLooksThroughTriggers) {
     Load(std::string(R"({"objects": [)") + kFloor + R"(]},
         {"name": "Zone", "position": [0, 4, 0], "collider": {"shape": "box", "size": [4, 1, 4], "trigger": true}},
