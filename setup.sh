@@ -2,7 +2,8 @@
 # CityDrive's set-up: installs the Debian packages that are missing, builds in Release, then
 #   ./setup.sh play   starts the game
 #   ./setup.sh test   runs every test (unit tests and automation scripts, through CTest), then the
-#                     same suite in the sanitizer build with the fuzzers (tools/sanitize/test.sh)
+#                     same suite in the sanitizer build with the fuzzers (tools/sanitize/test.sh),
+#                     then the unit tests in the thread sanitizer build (tools/sanitize/threads.sh)
 #   ./setup.sh package  makes the Debian package build/citydrive_VERSION_ARCH.deb
 # Run it as root, or as a user who may use sudo (it is only asked for to install packages).
 set -euo pipefail
@@ -54,5 +55,6 @@ elif [ "$mode" = package ]; then
   cd build && exec cpack -G DEB
 else
   ctest --test-dir build --output-on-failure -j"$jobs"
-  exec tools/sanitize/test.sh "$jobs"
+  tools/sanitize/test.sh "$jobs"
+  exec tools/sanitize/threads.sh "$jobs"
 fi

@@ -132,6 +132,7 @@ void Render(benchmark::State& state, Scene& scene, int level, float farClip) {
     }
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
+    state.counters["triangles"] = stats.triangles;
     state.counters["meshes"] = MeshCount(scene);
 }
 

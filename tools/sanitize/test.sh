@@ -2,13 +2,14 @@
 # tools/sanitize/test.sh [JOBS]: the sanitizer build in build-sanitize/ (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer with float-cast-overflow, the libFuzzer targets beside it), then the
 # whole CTest suite in it, fuzzers included (label "fuzz", FUZZ_SECONDS each). Any sanitizer report
-# ends the program that made it, so the test fails. Left out: the tests that run no code of ours
-# under the sanitizers (the static analysis, the screenshots' image comparison, the package build),
-# and the two window tests, whose real-time keyboard and mouse input (xdotool) a game running 10 to
-# 25 times slower cannot follow: keys were lost, and the play-through did not end in its 15 minutes.
-# What they play, the headless scripts play. And, to keep CI within its time on two cores, the six
-# scripts of tests/scripts/levels/, which drive the sixty levels' scene data through the code the
-# other scripts run (about 1,300 CPU seconds under the sanitizers).
+# ends the program that made it, so the test fails; the window tests run with dlclose kept from
+# unloading the drivers, so that lsan.supp can name what those keep (tests/CMakeLists.txt). Left
+# out: the static analysis and the package build (no code of ours under the sanitizers); the two
+# window tests whose real-time keyboard and mouse input (xdotool) a game running 10 to 25 times
+# slower cannot follow (keys were lost, and the play-through did not end in its 15 minutes); and, to
+# keep CI within its time on two cores, the screenshots (41 game starts in the window, whose screens
+# window-tour plays in one) and the scripts of tests/scripts/levels/, which drive the sixty levels'
+# scene data through the code the other scripts run (six of them cost about 1,300 CPU seconds here).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${1:-$(nproc 2>/dev/null || echo 2)}

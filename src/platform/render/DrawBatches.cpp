@@ -12,6 +12,11 @@ const std::string* TextureOf(const MeshInstance& m) {
     return m.material && !m.material->texture.empty() ? &m.material->texture : nullptr;
 }
 
+/// The coarse geometry beyond the distance it was made for, else the whole one.
+int DrawnGeometry(const MeshInstance& m, float distance2) {
+    return m.farGeometry >= 0 && distance2 > m.farFrom * m.farFrom ? m.farGeometry : m.geometry;
+}
+
 }  // namespace
 
 void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
@@ -42,8 +47,9 @@ void DrawBatches::Build(const std::vector<MeshInstance>& meshes, const Frustum& 
             if (t == textures_.size()) textures_.push_back({m.plateTexture ? nullptr : file, m.plateTexture});
             slot = static_cast<int>(t) + 1;
         }
-        keys_[i] = slot * geometryCount + m.geometry;
-        order_.emplace_back(glm::dot(away, away), static_cast<int>(i));
+        const float distance2 = glm::dot(away, away);
+        keys_[i] = slot * geometryCount + DrawnGeometry(m, distance2);
+        order_.emplace_back(distance2, static_cast<int>(i));
     }
     std::sort(order_.begin(), order_.end());
     const int perBlend = static_cast<int>(textures_.size() + 1) * geometryCount;

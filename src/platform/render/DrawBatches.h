@@ -38,8 +38,9 @@ enum class Movement { Any, Still, Moving };
 class DrawBatches {
   public:
     /// Props smaller than 2.5 m farther than `smallReach` from `eye` are left out: past that they
-    /// are a few pixels that cost as much as near ones. `geometryCount`: one more than the highest
-    /// geometry number of the meshes. Meshes on a map layer come in only when `layers` holds it.
+    /// are a few pixels that cost as much as near ones; a model part beyond its `farFrom` is drawn
+    /// with its coarse geometry, its instances grouped with that one's. `geometryCount`: one more than the
+    /// highest geometry number of the meshes. Meshes on a map layer come in only when `layers` holds it.
     void Build(const std::vector<MeshInstance>& meshes, const Frustum& frustum, glm::vec3 eye,
                float smallReach, int geometryCount = kMeshShapeCount, uint32_t layers = 0,
                Movement movement = Movement::Any);

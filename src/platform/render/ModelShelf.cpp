@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/ModelMeshes.h"
+#include "platform/render/CoarseMesh.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/ModelFile.h"
 #include "platform/render/TextureCache.h"
 
@@ -11,6 +13,12 @@ namespace cd {
 namespace {
 
 constexpr size_t kPlateTextures = 24;  ///< distinct plate texts kept at once
+/// Far parts merge their vertices on a grid of this many of the mesh's units (metres for the cars).
+constexpr float kFarCell = 0.1f;
+/// Parts with fewer triangles than this, or that the grid does not make at least a third smaller,
+/// are drawn whole at any distance.
+constexpr size_t kFewTriangles = 200;
+constexpr float kWorthKeeping = 0.67f;
 
 }  // namespace
 
@@ -70,7 +78,17 @@ void ModelShelf::Load(int id, Slot& slot) {
         const int number = geometryEnd();
         geometry_.push_back(UploadMesh(part.mesh, instanceBuffer_));
         emissive_.push_back(part.emissive);
-        slot.mesh.parts.push_back({number, part.color, part.paint, part.text});
+        int far = -1;
+        if (!part.text && part.mesh.indices.size() >= kFewTriangles * 3) {
+            const MeshData coarse = CoarseMesh(part.mesh, kFarCell);
+            if (static_cast<float>(coarse.indices.size()) <
+                kWorthKeeping * static_cast<float>(part.mesh.indices.size())) {
+                far = geometryEnd();
+                geometry_.push_back(UploadMesh(coarse, instanceBuffer_));
+                emissive_.push_back(part.emissive);
+            }
+        }
+        slot.mesh.parts.push_back({number, part.color, part.paint, part.text, far, FarFrom(kFarCell)});
     }
     slot.drawable = true;
 }

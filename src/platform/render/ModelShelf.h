@@ -1,8 +1,9 @@
 // The meshes of model files, on the GPU: each (model, node) that a scene names is read from
 // <folder>/<model>.glb the first time it is drawn, uploaded once and kept for the life of the
 // renderer, so every car of a kind and every scene shares it. Each primitive of the mesh is one
-// geometry (one draw call for all its instances). Text surfaces get a plate texture per distinct
-// text, made when the text first shows and reused after. A model that cannot be read is reported
+// geometry (one draw call for all its instances), with a coarser one for far instances where that
+// saves triangles, drawn only from where the difference is under a pixel. Text surfaces get a plate texture
+// per distinct text, made when the text first shows and reused after. A model that cannot be read is reported
 // once and not drawn.
 #pragma once
 
@@ -27,6 +28,8 @@ struct ModelPart {
     glm::vec4 color;  ///< the model's own colour
     bool paint;       ///< takes the scene object's material instead
     bool text;        ///< shows a text surface's text
+    int farGeometry;  ///< the same part coarser, drawn from `farFrom` (in the mesh's units) on; or -1
+    float farFrom;
 };
 
 struct ModelMesh {

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/TransformMath.h"
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/ModelShelf.h"
 
 namespace cd {
@@ -22,8 +23,9 @@ glm::vec3 DrawnSize(const MeshPart& mesh) {
 
 }  // namespace
 
-void SceneGather::Collect(const Scene* scene, ModelShelf* models) {
+void SceneGather::Collect(const Scene* scene, ModelShelf* models, bool farShapes) {
     models_ = models;
+    farShapes_ = farShapes;
     meshes_.clear();
     cameras_.clear();
     bounds_ = {};
@@ -48,6 +50,14 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent, bool pa
                                  glm::length(glm::vec3(m.model[2])));
             m.radius = 0.5f * glm::length(axes);
             m.geometry = static_cast<int>(mesh.shape);
+            if (farShapes_ && IsRound(mesh.shape)) {
+                // Cylinders and cones are round across their axis only; their length never strays.
+                const bool acrossOnly = mesh.shape == MeshShape::Cylinder || mesh.shape == MeshShape::Cone;
+                const float round =
+                    0.5f * (acrossOnly ? std::max(axes.x, axes.z) : std::max({axes.x, axes.y, axes.z}));
+                m.farGeometry = kFarShapes + m.geometry;
+                m.farFrom = FarFrom(kLowDetailStray * round);
+            }
             m.material = mesh.material;
             m.plateTexture = 0;
             m.layer = mesh.layer;
@@ -57,14 +67,17 @@ void SceneGather::Visit(const ObjectNode* node, const glm::mat4& parent, bool pa
             MeshInstance m;
             m.model = glm::scale(world, glm::max(mesh.size, glm::vec3(0.001f)));
             m.centre = glm::vec3(m.model * glm::vec4(model->centre, 1.0f));
-            m.radius = model->radius *
-                       std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
-                                 glm::length(glm::vec3(m.model[2]))});
+            const float scale =
+                std::max({glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                          glm::length(glm::vec3(m.model[2]))});
+            m.radius = model->radius * scale;
             for (const ModelPart& part : model->parts) {
                 const bool painted = part.paint && mesh.material;
                 m.color = painted ? color : part.color;
                 m.material = painted ? mesh.material : nullptr;
                 m.geometry = part.geometry;
+                m.farGeometry = part.farGeometry;
+                m.farFrom = part.farFrom * scale;
                 m.plateTexture = part.text && mesh.textSurface ? models_->PlateTexture(mesh.text) : 0;
                 m.layer = mesh.layer;
                 m.moving = moving;

@@ -24,6 +24,8 @@ struct MeshInstance {
     const MaterialData* material;  ///< its texture, if any; may be null
     unsigned plateTexture;         ///< a text surface's texture, else 0
     uint32_t layer;                ///< a MapLayer bit, or 0 for the world
+    int farGeometry = -1;          ///< drawn instead of `geometry` farther than farFrom from the eye
+    float farFrom = 0.0f;
     /// It or an object above it has a rigid body or has been moved by code: its shadow is drawn
     /// every frame, while those of the still rest are kept from frame to frame.
     bool moving = false;
@@ -43,8 +45,9 @@ class ModelShelf;
 
 class SceneGather {
   public:
-    /// Without a scene, nothing is drawn; without a shelf, no model meshes are.
-    void Collect(const Scene* scene, ModelShelf* models = nullptr);
+    /// Without a scene, nothing is drawn; without a shelf, no model meshes are. With `farShapes`
+    /// (round shapes drawn at full detail), far round shapes get their low-detail geometry.
+    void Collect(const Scene* scene, ModelShelf* models = nullptr, bool farShapes = false);
     /// Adds meshes that belong to no object (the debug view's guides) to this frame's.
     void Append(const std::vector<MeshInstance>& meshes) {
         meshes_.insert(meshes_.end(), meshes.begin(), meshes.end());
@@ -60,6 +63,7 @@ class SceneGather {
     void Add(const MeshInstance& m);
 
     ModelShelf* models_ = nullptr;
+    bool farShapes_ = false;
     std::vector<MeshInstance> meshes_;
     std::vector<CameraInstance> cameras_;
     SceneBounds bounds_;

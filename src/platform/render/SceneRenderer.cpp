@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/LevelOfDetail.h"
 #include "platform/render/SceneShaders.h"
 
 namespace cd {
@@ -25,7 +26,7 @@ void Uniform(const ShaderProgram& p, const char* name, const glm::mat4& m) {
 SceneRenderer::SceneRenderer(TextureCache& textures, std::filesystem::path modelFolder,
                              std::function<void(std::string_view)> report)
     : textures_(textures),
-      models_(std::move(modelFolder), kMeshShapeCount, std::move(report)),
+      models_(std::move(modelFolder), kFirstModelGeometry, std::move(report)),
       shadows_([this](const DrawBatches& casters) { DrawBatchList(casters, Pass::Depth); }) {}
 
 SceneRenderer::~SceneRenderer() {
@@ -67,13 +68,13 @@ bool SceneRenderer::Init(std::string* error) {
 
 void SceneRenderer::Draw(const Scene* scene, glm::ivec2 window, int qualityLevel) {
     window_ = window;
-    gather_.Collect(scene, &models_);
+    const RenderQuality& quality = QualitySettings(qualityLevel);
+    gather_.Collect(scene, &models_, quality.fullDetail);
     if (showGuides_ && scene) {
         guides_.Collect(*scene);
         gather_.Append(guides_.meshes());
     }
     ChooseViews(gather_, glm::vec2(window), &views_);
-    const RenderQuality& quality = QualitySettings(qualityLevel);
     detail_ = quality.fullDetail ? 1 : 0;
     smallReach_ = quality.smallPropReach * views_.main.farClip;
     glEnable(GL_DEPTH_TEST);
@@ -189,10 +190,10 @@ void SceneRenderer::DrawBatchList(const DrawBatches& batches, Pass pass) {
     bool blending = false;
     for (const DrawBatch& b : batches.batches()) {
         if (b.transparent != (pass == Pass::SeeThrough)) continue;
-        const bool primitive = b.geometry < kMeshShapeCount;
-        const MeshBuffers& s = primitive
-                                   ? shapes_[static_cast<size_t>(detail_)][static_cast<size_t>(b.geometry)]
-                                   : models_.geometry(b.geometry);
+        const bool primitive = b.geometry < kFirstModelGeometry;
+        const size_t detail = b.geometry < kFarShapes ? static_cast<size_t>(detail_) : 0;
+        const MeshBuffers& s = primitive ? shapes_[detail][static_cast<size_t>(b.geometry % kFarShapes)]
+                                         : models_.geometry(b.geometry);
         glBindVertexArray(s.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         SetInstanceAttributes(static_cast<size_t>(b.first));
