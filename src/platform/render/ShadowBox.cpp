@@ -76,11 +76,11 @@ Rect SeenGround(const RenderView& view, float reach, Heights heights, const glm:
     const float tanHalf = std::tan(glm::radians(view.fieldOfView) * 0.5f);
     std::array<glm::vec3, 8> corners;
     const float distances[2] = {view.nearClip, std::max(view.nearClip, std::min(reach, view.farClip))};
-    for (int d = 0; d < 2; ++d) {
+    for (size_t d = 0; d < 2; ++d) {
         const float y = distances[d] * tanHalf, x = y * size.x / size.y;
         const glm::vec2 signs[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        for (int c = 0; c < 4; ++c) {
-            corners[static_cast<size_t>(d * 4 + c)] =
+        for (size_t c = 0; c < 4; ++c) {
+            corners[d * 4 + c] =
                 glm::vec3(eyeToWorld * glm::vec4(signs[c].x * x, signs[c].y * y, distances[d], 1.0f));
         }
     }

@@ -109,7 +109,7 @@ bool InterfaceLayer::Init(std::string* error) {
     // Room for a busy screen's worth, so that drawing it does not touch the heap.
     indices_.reserve(size_t{1} << 16);
     ranges_.reserve(1024);
-    corners_.reserve(6 * 1024);
+    corners_.reserve(size_t{6} * 1024);
     return true;
 }
 
